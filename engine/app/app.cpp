@@ -1,0 +1,209 @@
+#include "engine/app/app.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/script.h"
+#include "engine/base/log.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/prefs/prefs.h"
+
+namespace eng {
+namespace {
+App* gApp = nullptr;
+}
+
+App::App(Options options) : options_(std::move(options)), content_(options_.contentDir) {
+  gApp = this;
+  world_.random().setSeed(options_.seed);
+}
+
+App::~App() {
+  if (prefs_) prefs_->flush();
+  if (gApp == this) gApp = nullptr;
+}
+
+App& App::current() { return *gApp; }
+
+void App::addSystem(std::unique_ptr<System> system) { systems_.push_back(std::move(system)); }
+
+void App::setHost(std::unique_ptr<Host> host) { host_ = std::move(host); }
+
+void App::requestScene(std::string name) { requestedScene_ = std::move(name); }
+
+void App::requestQuit(int exitCode) {
+  quit_ = true;
+  exitCode_ = exitCode;
+}
+
+bool App::setClock(const std::string& text, std::string& error) {
+  const auto when = LocalDateTime::parse(text);
+  if (!when) {
+    error = "not a date and time: " + text;
+    return false;
+  }
+  Device::setClock(*when);
+  return true;
+}
+
+bool App::start(const GameSetup& setup) {
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataDir, ec);
+  if (ec) {
+    log::error("cannot create the data folder {}: {}", options_.dataDir.string(), ec.message());
+    return false;
+  }
+  log::setFile(options_.dataDir / "velloran.log");
+
+  DeviceConfig device;
+  device.dataDir = options_.dataDir;
+  device.languageOverride = options_.language;
+  if (!options_.clock.empty()) {
+    device.clockOverride = LocalDateTime::parse(options_.clock);
+    if (!device.clockOverride) {
+      log::error("--clock expects YYYY-MM-DDTHH:MM:SS, not \"{}\"", options_.clock);
+      return false;
+    }
+  }
+  device.screenWidth = options_.width;
+  device.screenHeight = options_.height;
+  Device::configure(device);
+
+  prefs_ = std::make_unique<Prefs>(options_.dataDir / "prefs.json");
+  if (!host_) host_ = std::make_unique<HeadlessHost>();
+
+  if (options_.script) {
+    std::ifstream in(*options_.script);
+    if (!in) {
+      log::error("cannot read the script {}", options_.script->string());
+      return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto commands = parseScript(text.str(), error);
+    if (!commands) {
+      log::error("{}:{}", options_.script->string(), error.substr(4));
+      return false;
+    }
+    script_ = std::make_unique<ScriptRunner>(*this, options_.script->string(), std::move(*commands));
+  }
+
+  try {
+    content_.loadTemplates(world_);
+  } catch (const ContentError& e) {
+    log::error("content: {}", e.what());
+    return false;
+  }
+  if (setup.onStart) setup.onStart(*this);
+
+  const std::string scene = options_.scene.empty() ? setup.defaultScene : options_.scene;
+  if (scene.empty()) {
+    log::error("no scene to start in: pass --scene NAME");
+    return false;
+  }
+  try {
+    content_.loadScene(world_, scene);
+  } catch (const ContentError& e) {
+    log::error("content: {}", e.what());
+    return false;
+  }
+  return true;
+}
+
+void App::runFrame(float seconds) {
+  net::deliver();
+  Clock& clock = world_.clock();
+  clock.beginFrame(seconds);
+  Device::advanceClock(seconds);
+
+  for (auto& s : systems_) s->dispatchInput();
+  world_.runPendingStarts();
+  while (clock.takeFixedStep()) {
+    clock.beginFixedStep();
+    world_.runFixedUpdate();
+    for (auto& s : systems_) s->fixedStep();
+    clock.endFixedStep();
+  }
+  world_.runUpdate();
+  world_.runDelayedCalls();
+  world_.runLateUpdate();
+  for (auto& s : systems_) s->animate();
+  for (auto& s : systems_) s->draw();
+  world_.runEndOfFrame();
+  for (auto& s : systems_) s->endFrame();
+  world_.flushDestroyed();
+  if (!requestedScene_.empty()) loadRequestedScene();
+  prefs_->flush();
+  input().clearFrameEvents();
+  if (Device::quitRequested()) requestQuit(0);
+}
+
+void App::loadRequestedScene() {
+  const std::string name = std::move(requestedScene_);
+  requestedScene_.clear();
+  world_.clearScene();
+  world_.flushDestroyed();
+  try {
+    content_.loadScene(world_, name);
+  } catch (const ContentError& e) {
+    log::error("content: {}", e.what());
+    requestQuit(2);
+  }
+}
+
+int App::run() {
+  while (!quit_) {
+    if (script_) {
+      const ScriptRunner::Step step = script_->next();
+      if (step == ScriptRunner::Step::finished) {
+        log::info("script finished after {} frames", world_.clock().frameCount());
+        break;
+      }
+      if (step == ScriptRunner::Step::failed) {
+        log::error("script failed: {}", script_->failure());
+        exitCode_ = 1;
+        break;
+      }
+    }
+    if (!host_->pollEvents(input())) break;
+    // A script gets exactly 1/60 s frames in every host, so its runs repeat.
+    const float seconds = host_->nextFrameSeconds();
+    runFrame(script_ ? 1.0f / 60.0f : seconds);
+    host_->present();
+  }
+  prefs_->flush();
+  return exitCode_;
+}
+
+Prefs& prefs() { return App::current().prefs(); }
+
+void loadScene(std::string name) { App::current().requestScene(std::move(name)); }
+
+int runApp(int argc, const char* const* argv, const GameSetup& setup, const std::filesystem::path& defaultContent) {
+  std::string error;
+  const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "velloran";
+  auto options = parseOptions(argc, argv, defaultContent, setup.flags, error);
+  if (!options) {
+    log::error("{}", error);
+    std::fputs(usageText(program, setup.flags).c_str(), stderr);
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(usageText(program, setup.flags).c_str(), stdout);
+    return 0;
+  }
+  if (options->host != HostKind::headless)
+    log::warning("this build cannot open a window yet; running headless");
+  int code = 2;
+  {
+    App app(*options);
+    if (app.start(setup)) code = app.run();
+  }
+  net::shutdown();
+  return code;
+}
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class HostKind { windowed, offscreen, headless };
+
+struct Options {
+  HostKind host = HostKind::windowed;
+  std::filesystem::path dataDir;
+  std::filesystem::path contentDir;
+  std::optional<std::filesystem::path> script;
+  std::uint64_t seed = 1;
+  int width = 480;
+  int height = 800;
+  std::string language;
+  std::string clock;
+  std::string scene;
+  bool help = false;
+  // Game-specific switches that were given, from the list the game declared.
+  std::vector<std::string> gameFlags;
+};
+
+// Parses argv; on a bad argument returns nullopt and sets `error` to a message naming it.
+// `gameFlags` lists the switches (with their help lines) that the game adds.
+struct GameFlag {
+  std::string name;
+  std::string help;
+};
+std::optional<Options> parseOptions(int argc, const char* const* argv, const std::filesystem::path& defaultContent,
+                                    const std::vector<GameFlag>& gameFlags, std::string& error);
+std::string usageText(const std::string& program, const std::vector<GameFlag>& gameFlags);
+// $XDG_DATA_HOME/velloran, else ~/.local/share/velloran.
+std::filesystem::path defaultDataDir();
+
+}  // namespace eng

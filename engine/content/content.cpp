@@ -1,0 +1,321 @@
+#include "engine/content/content.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+struct Content::TemplateSource {
+  fs::path file;
+  Json json;
+  enum class State { unbuilt, building, built } state = State::unbuilt;
+  GameObject* root = nullptr;
+};
+
+namespace {
+
+const std::set<std::string, std::less<>> kObjectKeys{"name",     "active", "layer",      "position",
+                                                     "rotation", "scale",  "components", "children",
+                                                     "template"};
+
+std::string joinNames(const std::set<std::string, std::less<>>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+std::string fieldNames(const ClassInfo& info) {
+  std::string out;
+  for (const auto& f : info.fields) out += (out.empty() ? "" : ", ") + f.name;
+  return out.empty() ? "none" : out;
+}
+
+}  // namespace
+
+// Builds one file's tree in two passes: first every object and component, then the fields, so that
+// a reference may point anywhere in the tree, also to objects that come later in the file.
+class Content::TreeBuilder : public LoadContext {
+ public:
+  TreeBuilder(Content& content, World& world, std::string file, bool templateFile)
+      : content_(content), world_(world), file_(std::move(file)), templateFile_(templateFile) {}
+
+  std::unique_ptr<GameObject> build(const Json& j, const std::string& path);
+  void setTops(std::vector<GameObject*> tops) { tops_ = std::move(tops); }
+  void applyFields();
+
+  GameObject* resolvePath(std::string_view path) override;
+  GameObject* findTemplate(std::string_view name) override;
+
+ private:
+  [[noreturn]] void fail(const std::string& path, const std::string& problem) const {
+    throw ContentError(file_, path, problem);
+  }
+  glm::vec3 readVec3(const Json& j, const std::string& path);
+  void buildComponent(GameObject& object, const Json& j, const std::string& path, bool instance);
+
+  struct PendingField {
+    Behaviour* behaviour;
+    const FieldInfo* field;
+    const Json* value;
+    std::string path;
+  };
+  Content& content_;
+  World& world_;
+  std::string file_;
+  bool templateFile_;
+  std::vector<GameObject*> tops_;
+  std::vector<PendingField> pending_;
+};
+
+glm::vec3 Content::TreeBuilder::readVec3(const Json& j, const std::string& path) {
+  glm::vec3 v{};
+  try {
+    FieldTraits<glm::vec3>::load(v, j, *this);
+  } catch (const FieldError& e) {
+    fail(path, e.what());
+  }
+  return v;
+}
+
+std::unique_ptr<GameObject> Content::TreeBuilder::build(const Json& j, const std::string& path) {
+  if (!j.is_object()) fail(path, "expected an object { ... }");
+  for (const auto& [key, value] : j.items())
+    if (!kObjectKeys.contains(key)) fail(path + "/" + key, "unknown key; an object takes " + joinNames(kObjectKeys));
+
+  std::unique_ptr<GameObject> object;
+  const bool instance = j.contains("template");
+  if (instance) {
+    if (!j["template"].is_string()) fail(path + "/template", "expected a template name in quotes");
+    const std::string name = j["template"].get<std::string>();
+    GameObject* source = content_.buildTemplate(world_, name);
+    if (!source) fail(path + "/template", "no template named \"" + name + "\"");
+    object = world_.copyDetached(*source);
+  } else {
+    if (!j.contains("name") || !j["name"].is_string()) fail(path + "/name", "expected the object's name in quotes");
+    object = world_.newDetached(j["name"].get<std::string>());
+  }
+  if (j.contains("name")) {
+    if (!j["name"].is_string()) fail(path + "/name", "expected the object's name in quotes");
+    object->setName(j["name"].get<std::string>());
+  }
+  if (j.contains("active")) {
+    if (!j["active"].is_boolean()) fail(path + "/active", "expected true or false");
+    object->setActive(j["active"].get<bool>());
+  }
+  if (j.contains("layer")) {
+    if (!j["layer"].is_string()) fail(path + "/layer", "expected a layer name in quotes");
+    const int layer = layers::byName(j["layer"].get<std::string>());
+    if (layer < 0) fail(path + "/layer", "no layer named \"" + j["layer"].get<std::string>() + "\" in layers.json");
+    object->setLayer(layer);
+  }
+  Transform& t = object->transform();
+  if (j.contains("position")) t.setLocalPosition(readVec3(j["position"], path + "/position"));
+  if (j.contains("rotation")) t.setLocalEulerAngles(readVec3(j["rotation"], path + "/rotation"));
+  if (j.contains("scale")) t.setLocalScale(readVec3(j["scale"], path + "/scale"));
+
+  if (j.contains("components")) {
+    const Json& list = j["components"];
+    if (!list.is_array()) fail(path + "/components", "expected a list of components");
+    for (std::size_t i = 0; i < list.size(); ++i)
+      buildComponent(*object, list[i], path + "/components/" + std::to_string(i), instance);
+  }
+  if (j.contains("children")) {
+    const Json& list = j["children"];
+    if (!list.is_array()) fail(path + "/children", "expected a list of objects");
+    for (std::size_t i = 0; i < list.size(); ++i)
+      world_.adopt(build(list[i], path + "/children/" + std::to_string(i)), object.get());
+  }
+  return object;
+}
+
+void Content::TreeBuilder::buildComponent(GameObject& object, const Json& j, const std::string& path, bool instance) {
+  if (!j.is_object()) fail(path, "expected a component { \"class\": ... }");
+  if (!j.contains("class") || !j["class"].is_string()) fail(path + "/class", "expected the component's class name");
+  const std::string className = j["class"].get<std::string>();
+  const ClassInfo* info = ClassRegistry::find(className);
+  if (!info) fail(path + "/class", "no class named \"" + className + "\"");
+
+  Behaviour* component = nullptr;
+  if (instance)
+    for (int i = 0; i < object.componentCount() && !component; ++i)
+      if (&object.component(i)->classInfo() == info) component = object.component(i);
+  if (!component) component = object.addComponent(*info);
+
+  for (const auto& [key, value] : j.items()) {
+    if (key == "class") continue;
+    if (key == "enabled") {
+      if (!value.is_boolean()) fail(path + "/enabled", "expected true or false");
+      component->setEnabled(value.get<bool>());
+      continue;
+    }
+    const FieldInfo* field = info->findField(key);
+    if (!field) fail(path + "/" + key, className + " has no field \"" + key + "\"; its fields are " + fieldNames(*info));
+    pending_.push_back({component, field, &value, path + "/" + key});
+  }
+}
+
+void Content::TreeBuilder::applyFields() {
+  for (const auto& p : pending_) {
+    try {
+      p.field->load(*p.behaviour, *p.value, *this);
+    } catch (const FieldError& e) {
+      fail(p.path, e.what());
+    }
+  }
+  pending_.clear();
+}
+
+GameObject* Content::TreeBuilder::resolvePath(std::string_view path) {
+  if (tops_.empty()) return nullptr;
+  if (templateFile_ && path == ".") return tops_[0];
+  std::vector<std::string_view> names;
+  for (std::size_t start = 0;;) {
+    const auto slash = path.find('/', start);
+    names.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  // In a template the path starts below the root; in a scene it starts with a top-level name.
+  std::vector<GameObject*> level;
+  std::size_t first = 0;
+  if (templateFile_) {
+    level = {tops_[0]};
+  } else {
+    for (GameObject* top : tops_)
+      if (top->name() == names[0]) level.push_back(top);
+    first = 1;
+  }
+  for (GameObject* start : level) {
+    GameObject* o = start;
+    for (std::size_t i = first; i < names.size() && o; ++i) o = o->findChild(names[i]);
+    if (o) return o;
+  }
+  return nullptr;
+}
+
+GameObject* Content::TreeBuilder::findTemplate(std::string_view name) {
+  return content_.buildTemplate(world_, std::string(name));
+}
+
+// ---------------------------------------------------------------- Content
+
+Content::Content(fs::path root) : root_(std::move(root)) {}
+Content::~Content() = default;
+
+Json Content::readJson(const fs::path& relative) const {
+  const fs::path file = root_ / relative;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(relative.string(), "", "cannot be read from " + file.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return Json::parse(text.str());
+  } catch (const Json::parse_error& e) {
+    throw ContentError(relative.string(), "", std::string("is not valid JSON: ") + e.what());
+  }
+}
+
+void Content::loadTemplates(World& world) {
+  if (fs::exists(root_ / "layers.json")) {
+    const Json names = readJson("layers.json");
+    if (!names.is_array()) throw ContentError("layers.json", "", "expected a list of layer names");
+    std::vector<std::string> list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (!names[i].is_string()) throw ContentError("layers.json", "/" + std::to_string(i), "expected a layer name in quotes");
+      list.push_back(names[i].get<std::string>());
+    }
+    layers::setNames(std::move(list));
+  }
+
+  const fs::path dir = root_ / "templates";
+  if (fs::exists(dir)) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+      if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+      const fs::path relative = fs::relative(file, root_);
+      const std::string name = file.stem().string();
+      if (auto it = templates_.find(name); it != templates_.end())
+        throw ContentError(relative.string(), "", "the template name \"" + name + "\" is already used by " +
+                                                      it->second->file.string());
+      auto source = std::make_unique<TemplateSource>();
+      source->file = relative;
+      source->json = readJson(relative);
+      templates_.emplace(name, std::move(source));
+    }
+  }
+  for (const auto& [name, source] : templates_) buildTemplate(world, name);
+  log::info("content: {} templates from {}", templates_.size(), root_.string());
+}
+
+GameObject* Content::buildTemplate(World& world, const std::string& name) {
+  auto it = templates_.find(name);
+  if (it == templates_.end()) return nullptr;
+  TemplateSource& source = *it->second;
+  if (source.state == TemplateSource::State::built) return source.root;
+  if (source.state == TemplateSource::State::building) {
+    if (source.root) return source.root;
+    throw ContentError(source.file.string(), "", "the template \"" + name + "\" contains a copy of itself");
+  }
+  source.state = TemplateSource::State::building;
+  TreeBuilder builder(*this, world, source.file.string(), true);
+  source.root = world.addTemplate(builder.build(source.json, ""), name);
+  builder.setTops({source.root});
+  builder.applyFields();
+  source.state = TemplateSource::State::built;
+  return source.root;
+}
+
+bool Content::hasScene(std::string_view name) const {
+  return fs::exists(root_ / "scenes" / (std::string(name) + ".json"));
+}
+
+std::vector<std::string> Content::sceneNames() const {
+  std::vector<std::string> names;
+  const fs::path dir = root_ / "scenes";
+  if (fs::exists(dir))
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> Content::templateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, source] : templates_) names.push_back(name);
+  return names;
+}
+
+void Content::loadScene(World& world, std::string_view name) {
+  const fs::path relative = fs::path("scenes") / (std::string(name) + ".json");
+  if (!hasScene(name)) throw ContentError(relative.string(), "", "there is no scene named \"" + std::string(name) + "\"");
+  const Json scene = readJson(relative);
+  if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
+    throw ContentError(relative.string(), "", "expected {\"objects\": [ ... ]}");
+  for (const auto& [key, value] : scene.items())
+    if (key != "objects") throw ContentError(relative.string(), "/" + key, "unknown key; a scene takes \"objects\"");
+
+  TreeBuilder builder(*this, world, relative.string(), false);
+  std::vector<std::unique_ptr<GameObject>> trees;
+  std::vector<GameObject*> tops;
+  const Json& objects = scene["objects"];
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    trees.push_back(builder.build(objects[i], "/objects/" + std::to_string(i)));
+    tops.push_back(trees.back().get());
+  }
+  builder.setTops(tops);
+  builder.applyFields();
+  world.adoptRoots(std::move(trees));
+  log::info("scene {} loaded", name);
+}
+
+}  // namespace eng

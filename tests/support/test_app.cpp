@@ -1,0 +1,35 @@
+#include "tests/support/test_app.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace eng::testing {
+
+std::filesystem::path freshTempDir(const std::string& name) {
+  static std::atomic<int> counter{0};
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("velloran-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TestApp::TestApp(std::filesystem::path contentDir, std::string scene, std::uint64_t seed) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  dataDir_ = freshTempDir(info ? info->name() : "app");
+  Options o;
+  o.host = HostKind::headless;
+  o.dataDir = dataDir_;
+  o.contentDir = std::move(contentDir);
+  o.scene = std::move(scene);
+  o.seed = seed;
+  app_ = std::make_unique<App>(o);
+  GameSetup setup;
+  if (!app_->start(setup)) throw std::runtime_error("the test app did not start");
+}
+
+void TestApp::frames(int n) {
+  for (int i = 0; i < n; ++i) app_->runFrame(1.0f / 60.0f);
+}
+
+}  // namespace eng::testing
