@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/facility.h"
 #include "engine/app/script.h"
 #include "engine/base/log.h"
 #include "engine/device/device.h"
@@ -72,7 +73,22 @@ bool App::start(const GameSetup& setup) {
   Device::configure(device);
 
   prefs_ = std::make_unique<Prefs>(options_.dataDir / "prefs.json");
-  if (!host_) host_ = std::make_unique<HeadlessHost>();
+  if (!host_) {
+    if (options_.host == HostKind::headless) {
+      host_ = std::make_unique<HeadlessHost>();
+    } else if (const HostFactory* factory = hostFactory(options_.host)) {
+      std::string error;
+      host_ = (*factory)(options_, error);
+      if (!host_) {
+        log::error("{}", error);
+        return false;
+      }
+    } else {
+      log::error("this build cannot draw; run with --headless");
+      return false;
+    }
+  }
+  installFacilities(*this);
 
   if (options_.script) {
     std::ifstream in(*options_.script);
@@ -195,8 +211,6 @@ int runApp(int argc, const char* const* argv, const GameSetup& setup, const std:
     std::fputs(usageText(program, setup.flags).c_str(), stdout);
     return 0;
   }
-  if (options->host != HostKind::headless)
-    log::warning("this build cannot open a window yet; running headless");
   int code = 2;
   {
     App app(*options);

@@ -207,7 +207,13 @@ GameObject* Content::TreeBuilder::findTemplate(std::string_view name) {
 
 // ---------------------------------------------------------------- Content
 
-Content::Content(fs::path root) : root_(std::move(root)) {}
+namespace {
+fs::path gContentRoot;
+}
+
+const fs::path& contentRoot() { return gContentRoot; }
+
+Content::Content(fs::path root) : root_(std::move(root)) { gContentRoot = root_; }
 Content::~Content() = default;
 
 Json Content::readJson(const fs::path& relative) const {

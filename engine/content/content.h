@@ -25,6 +25,9 @@ namespace eng {
 class World;
 class GameObject;
 
+// The content folder of the running game, for facilities that load assets by name.
+const std::filesystem::path& contentRoot();
+
 class Content {
  public:
   explicit Content(std::filesystem::path root);
