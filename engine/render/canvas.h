@@ -1,0 +1,38 @@
+#pragma once
+// The interface pass: textured, coloured quads in screen pixels (origin bottom left), drawn after
+// the cameras in the order they were added, batched by texture. Widgets and text add quads from
+// an overlay drawer during the frame's drawing.
+#include <functional>
+#include <glm/glm.hpp>
+
+#include "engine/render/image.h"
+
+namespace eng {
+
+struct CanvasQuad {
+  glm::vec2 min;                // bottom-left corner, screen pixels
+  glm::vec2 max;                // top-right corner
+  glm::vec2 uvMin{0.0f, 0.0f};  // texture coordinates of the bottom-left corner
+  glm::vec2 uvMax{1.0f, 1.0f};
+  glm::vec4 color{1.0f};        // multiplies the texture; an A8 texture gives alpha only
+  const Image* texture = nullptr;  // null: plain colour
+  // Pixels outside this rectangle are not drawn (masks, scroll lists); max < min means no clip.
+  glm::vec2 clipMin{0.0f};
+  glm::vec2 clipMax{-1.0f};
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void add(const CanvasQuad& quad) = 0;
+  // A quad with its four corners given (rotated or skewed shapes, radial fills as fans of quads).
+  virtual void addCorners(const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color,
+                          const Image* texture, glm::vec2 clipMin, glm::vec2 clipMax) = 0;
+  virtual glm::ivec2 size() const = 0;
+};
+
+// Overlay drawers run, in the order registered, after every camera has drawn; the interface
+// facility registers one. On the headless host nothing draws and they are not called.
+void addOverlayDrawer(std::function<void(Canvas&)> drawer);
+
+}  // namespace eng
