@@ -81,6 +81,7 @@ fs::path goodContent() {
                                         "offset": [1, 2, 3]}]},
     {"name": "Track", "children": [{"template": "Chunk"}]},
     {"name": "Hidden", "active": false, "components": [{"class": "Prop"}]}]})");
+  write(dir / "scenes/Second.json", R"({"objects": [{"name": "Menu", "components": [{"class": "Prop"}]}]})");
   return dir;
 }
 
@@ -183,6 +184,22 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+TEST(Content, LoadingASceneReplacesTheCurrentOneButKeepsWhatSurvivesLoads) {
+  eng::testing::TestApp t(goodContent(), "Main");
+  eng::World& w = t.world();
+  eng::Ref<eng::GameObject> camera(w.find("Camera"));
+  eng::Ref<eng::GameObject> track(w.find("Track"));
+  w.keepThroughSceneLoads(camera.get());
+  eng::loadScene("Second");
+  EXPECT_TRUE(track);  // the load happens at the end of the frame
+  t.frames(1);
+  EXPECT_TRUE(camera);
+  EXPECT_FALSE(track);
+  ASSERT_NE(w.find("Menu"), nullptr);
+  EXPECT_EQ(w.find("Menu")->getComponent<Prop>()->woken, 1);
+  EXPECT_EQ(camera->getComponent<Prop>()->woken, 1);
+}
 
 TEST(Content, AMissingSceneIsNamed) {
   eng::World world;
