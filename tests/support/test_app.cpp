@@ -1,9 +1,25 @@
 #include "tests/support/test_app.h"
 
 #include <atomic>
+#include <vector>
 #include <unistd.h>
 
 namespace eng::testing {
+
+namespace {
+// Every folder a test made is removed when the test program ends.
+struct TempDirs {
+  std::vector<std::filesystem::path> made;
+  ~TempDirs() {
+    std::error_code ec;
+    for (const auto& d : made) std::filesystem::remove_all(d, ec);
+  }
+};
+TempDirs& tempDirs() {
+  static TempDirs dirs;
+  return dirs;
+}
+}  // namespace
 
 std::filesystem::path freshTempDir(const std::string& name) {
   static std::atomic<int> counter{0};
@@ -11,6 +27,7 @@ std::filesystem::path freshTempDir(const std::string& name) {
                    ("velloran-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  tempDirs().made.push_back(dir);
   return dir;
 }
 

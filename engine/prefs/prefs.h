@@ -1,0 +1,69 @@
+#pragma once
+// The preferences store: the player's saved profile, a flat map of keys to int, float or string
+// values, kept in one JSON file.
+//
+// File format (stored; fixed): one JSON object whose members are the keys in sorted order, an int
+// as a JSON integer, a float as a JSON number with a fraction or an exponent (2.0 is written 2.0
+// and reads back as a float), a string as a JSON string.
+//
+// Durability: every commit writes the whole store to "<file>.tmp" and renames it over the file, so
+// a crash of the process at any moment leaves either the old or the new file. flush() puts the last
+// commit on the disk (fsync of the file and its folder); the app calls it at the end of a frame that
+// committed and at quit. A file that cannot be read or parsed is moved aside
+// ("<file>.broken-<timestamp>") and the store starts empty, saying so in the log.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace eng {
+
+class Prefs {
+ public:
+  // Loads the file if present.
+  explicit Prefs(std::filesystem::path file);
+  // Flushes a commit that was not flushed yet.
+  ~Prefs();
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+
+  bool hasKey(std::string_view key) const;
+  // A missing key, or a key holding another type, gives the fallback.
+  int getInt(std::string_view key, int fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string getString(std::string_view key, std::string_view fallback = "") const;
+
+  // A set replaces the key's value and type. The store on disk changes only at commit.
+  void setInt(std::string_view key, int value);
+  // NaN and infinities have no JSON form: they are refused (logged) and the old value stays.
+  void setFloat(std::string_view key, float value);
+  // Text is UTF-8; invalid bytes in the key or value are replaced by U+FFFD (logged).
+  void setString(std::string_view key, std::string_view value);
+  void deleteKey(std::string_view key);
+  void deleteAll();
+
+  // Writes the whole store as a new file and renames it over the old one. A failure logs an error
+  // naming the file and keeps the values in memory.
+  void commit();
+  // If anything was committed since the last flush: flushes the file and its folder to disk.
+  void flush();
+
+  const std::filesystem::path& file() const { return file_; }
+  std::size_t size() const { return values_.size(); }
+
+  // The file's text for the current values (what commit writes).
+  std::string serialize() const;
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  void load();
+  const Value* find(std::string_view key) const;
+
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool unflushed_ = false;
+};
+
+}  // namespace eng
