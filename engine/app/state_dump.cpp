@@ -16,15 +16,15 @@ Json engineSection(World& world, std::string_view name) {
 
 bool isEngineSection(std::string_view name) { return name == "frame" || name == "time" || name == "realtime"; }
 
-std::optional<Json> lookupBehaviourField(World& world, std::string_view spec, std::string& error) {
+std::optional<Json> lookupBehaviourField(World& world, std::string_view target, std::string& error) {
   // obj:PATH:Class.field — the path may itself hold '/' but not ':'.
-  const auto colon = spec.rfind(':');
+  const auto colon = target.rfind(':');
   if (colon == std::string_view::npos) {
     error = "expected obj:PATH:Class.field";
     return std::nullopt;
   }
-  const std::string_view path = spec.substr(0, colon);
-  const std::string_view member = spec.substr(colon + 1);
+  const std::string_view path = target.substr(0, colon);
+  const std::string_view member = target.substr(colon + 1);
   const auto dot = member.find('.');
   if (dot == std::string_view::npos) {
     error = "expected obj:PATH:Class.field";
