@@ -1,8 +1,4 @@
 // Velloran: the game's executable.
-#include "engine/app/app.h"
+#include "core/game_setup.h"
 
-int main(int argc, char** argv) {
-  eng::GameSetup setup;
-  setup.defaultScene = "Loading";
-  return eng::runApp(argc, argv, setup, VELLORAN_CONTENT_DIR);
-}
+int main(int argc, char** argv) { return eng::runApp(argc, argv, velloranSetup(), VELLORAN_CONTENT_DIR); }

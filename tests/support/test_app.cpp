@@ -35,13 +35,28 @@ TestApp::TestApp(std::filesystem::path contentDir, std::string scene, std::uint6
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   dataDir_ = freshTempDir(info ? info->name() : "app");
   Options o;
-  o.host = HostKind::headless;
   o.dataDir = dataDir_;
   o.contentDir = std::move(contentDir);
   o.scene = std::move(scene);
   o.seed = seed;
+  start(std::move(o), GameSetup{});
+}
+
+TestApp::TestApp(std::filesystem::path contentDir, std::string scene, std::filesystem::path dataDir, std::string clock,
+                 std::string language, const GameSetup& setup)
+    : dataDir_(std::move(dataDir)) {
+  Options o;
+  o.dataDir = dataDir_;
+  o.contentDir = std::move(contentDir);
+  o.scene = std::move(scene);
+  o.clock = std::move(clock);
+  o.language = std::move(language);
+  start(std::move(o), setup);
+}
+
+void TestApp::start(Options o, const GameSetup& setup) {
+  o.host = HostKind::headless;
   app_ = std::make_unique<App>(o);
-  GameSetup setup;
   if (!app_->start(setup)) throw std::runtime_error("the test app did not start");
 }
 

@@ -17,6 +17,9 @@ class TestApp {
   // Starts on `scene` of the content folder (default: an empty scene).
   explicit TestApp(std::filesystem::path contentDir = VELLORAN_TEST_FIXTURES "/loop", std::string scene = "Empty",
                    std::uint64_t seed = 1);
+  // A start on a given data folder (to start twice on one profile) with optional --clock and --lang.
+  TestApp(std::filesystem::path contentDir, std::string scene, std::filesystem::path dataDir, std::string clock,
+          std::string language = "", const GameSetup& setup = {});
   App& app() { return *app_; }
   World& world() { return app_->world(); }
   void frames(int n);
@@ -24,6 +27,7 @@ class TestApp {
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
  private:
+  void start(Options o, const GameSetup& setup);
   std::filesystem::path dataDir_;
   std::unique_ptr<App> app_;
 };

@@ -1,0 +1,83 @@
+#pragma once
+// The state hub: every value that more than one behaviour needs, once for the whole process, and
+// the small services used everywhere. All of it lives on the game thread; nothing is locked.
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/modules_fields.h"
+#include "core/status_game.h"
+#include "core/type_items.h"
+#include "engine/device/local_date_time.h"
+#include "engine/scene/game_object.h"
+
+class Modules {
+ public:
+  using Vec2 = modules_types::Vec2;
+  using Colour = modules_types::Colour;
+  using StringList = modules_types::StringList;
+  using FloatList = modules_types::FloatList;
+  using ObjectRef = modules_types::ObjectRef;
+
+#define VELLORAN_DECLARE_FIELD(type, name, init) static inline type name = init;
+  VELLORAN_MODULES_VALUES(VELLORAN_DECLARE_FIELD)
+#undef VELLORAN_DECLARE_FIELD
+
+  // Puts every value back to its process-start default (a new process, as tests need it).
+  static void ResetAllValues();
+  // Every field by its name, for the state dump; and a field set from its text form, for scripts.
+  static eng::Json Dump();
+  static bool SetFromText(std::string_view field, std::string_view value, std::string& error);
+
+  // --- general services
+  static int SecondsToTimePerFrame(int seconds);
+  // Digit by digit with no sign and no checks: "0042" is 42, "" is 0, and "-5" is -25 because the
+  // minus counts as a digit of value -3. Stored numbers rely on exactly this.
+  static int IntParseFast(std::string_view value);
+  static glm::vec2 GetTimeItemUse(TypeItems codeItem);
+  static eng::GameObject* GetChildGameObject(eng::GameObject* obj, std::string_view name);
+  static void SetLayer(eng::GameObject* parent, std::string_view layerName, bool includeChildren);
+  static void RewardKeysSkis();
+
+  // --- the saved profile: one loader, one saver per stored value; every saver commits at once
+  static void LoadDataSave();
+  static void SaveScore();
+  static void SaveCoin();
+  static void SaveKey();
+  static void SaveSkis();
+  static void SaveHeadStart();
+  static void SaveScoreBooster();
+  static void SaveBodyHero();
+  static void SaveSkisHero();
+  static void SaveLevelRocket();
+  static void SaveLevelPower();
+  static void SaveLevelMagnet();
+  static void SaveLevelXPoint();
+  static void SaveLevelCable();
+  static void SaveLevelSkis();
+  static void SaveListHeroUnlock();
+  static void SaveListSkisUnlock();
+  static void SaveBonusFacebook();
+  static void SaveCheckLanguage();
+  static void SaveSettingValue();
+  static void SaveRateGame();
+  static void SaveCheckInviteFB();
+  static void SaveIndexTypeTerrain();
+  static void SaveIndexRunTerrain();
+  static void SavePointRunTerrain();
+  static void SavePointHeroTerrain();
+  static void SaveCodeRunTerrain();
+  static void SaveGameGuide();
+  static void SaveDataMissions();
+  static void SaveDataChallenge();
+  static void SaveDataMissionsOld();
+  static void SaveDataChallengeOld();
+  static void SaveNetworkNamePlay();
+  static void SaveNetworkNameRoom();
+  static void SaveBonusWinFirst();
+  // Saves the track's restart point; the track generator supplies it.
+  static void UpdateIndexRunTerrain();
+  static void SaveNewDateTime(const std::string& firstSave);
+  static eng::LocalDateTime LoadOldDateTime(const std::string& firstSave);
+};
