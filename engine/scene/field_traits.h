@@ -145,7 +145,8 @@ struct VecFieldTraits {
     if (j.is_string() && N >= 3) {
       // Colours may be written "#RRGGBB" or "#RRGGBBAA".
       const std::string s = j.get<std::string>();
-      if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+      const bool hex = s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+      if ((s.size() == 7 || s.size() == 9) && s[0] == '#' && hex) {
         const unsigned long bits = std::stoul(s.substr(1), nullptr, 16);
         const bool alpha = s.size() == 9;
         const unsigned long rgb = alpha ? bits >> 8 : bits;
@@ -156,7 +157,9 @@ struct VecFieldTraits {
         return;
       }
     }
-    if (!j.is_array() || j.size() != std::size_t(N)) throw FieldError("expected a list of " + std::to_string(N) + " numbers");
+    if (!j.is_array() || j.size() != std::size_t(N))
+      throw FieldError("expected a list of " + std::to_string(N) + " numbers" +
+                       (N >= 3 ? std::string(" or a colour \"#RRGGBB\"") : std::string()));
     for (int i = 0; i < N; ++i) {
       if (!j[i].is_number()) throw FieldError("expected a list of " + std::to_string(N) + " numbers");
       out[i] = j[i].get<float>();
