@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/active_list.h"
+#include "engine/scene/active_list.h"
 #include "engine/anim/clip.h"
 #include "engine/anim/clip_playback.h"
 #include "engine/anim/owner_checked_field.h"

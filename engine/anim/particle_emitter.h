@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/anim/active_list.h"
+#include "engine/scene/active_list.h"
 #include "engine/anim/float_range.h"
 #include "engine/anim/key_curve.h"
 #include "engine/scene/behaviour.h"

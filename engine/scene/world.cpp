@@ -26,38 +26,13 @@ void World::makeCurrent() { gCurrent = this; }
 
 // ---------------------------------------------------------------- dispatch lists
 
-void World::DispatchList::add(Behaviour* b, int& index) {
-  if (index >= 0) return;
-  index = int(items_.size());
-  items_.push_back({b, &index});
-}
-
-void World::DispatchList::remove(int& index) {
-  if (index < 0) return;
-  items_[std::size_t(index)] = {nullptr, nullptr};
-  index = -1;
-  ++holes_;
-}
-
-void World::DispatchList::compact() {
-  if (holes_ == 0) return;
-  std::size_t kept = 0;
-  for (auto& item : items_) {
-    if (!item.behaviour) continue;
-    *item.index = int(kept);
-    items_[kept++] = item;
-  }
-  items_.resize(kept);
-  holes_ = 0;
-}
-
-std::size_t World::behaviourCount(int callPoint) const { return lists_[callPoint].liveCount(); }
+std::size_t World::behaviourCount(int callPoint) const { return lists_[callPoint].size(); }
 
 void World::addToDispatch(Behaviour& b) {
   const CallPoints& p = b.class_->callPoints;
-  if (p.update) lists_[kUpdate].add(&b, b.dispatchIndex_[kUpdate]);
-  if (p.fixedUpdate) lists_[kFixed].add(&b, b.dispatchIndex_[kFixed]);
-  if (p.lateUpdate) lists_[kLate].add(&b, b.dispatchIndex_[kLate]);
+  if (p.update) lists_[kUpdate].add(b, b.dispatchIndex_[kUpdate]);
+  if (p.fixedUpdate) lists_[kFixed].add(b, b.dispatchIndex_[kFixed]);
+  if (p.lateUpdate) lists_[kLate].add(b, b.dispatchIndex_[kLate]);
 }
 
 void World::removeFromDispatch(Behaviour& b) {
@@ -65,12 +40,7 @@ void World::removeFromDispatch(Behaviour& b) {
 }
 
 void World::dispatch(CallPoint point, void (Behaviour::*fn)()) {
-  DispatchList& list = lists_[point];
-  // Behaviours added while this runs wait for the next frame; removed ones leave holes.
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (Behaviour* b = list.at(i)) (b->*fn)();
-  list.compact();
+  lists_[point].visit([fn](Behaviour& b) { (b.*fn)(); });
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -223,7 +193,6 @@ void World::runEndOfFrame() {
 
 void World::flushDestroyed() {
   routines_.collect();
-  for (auto& list : lists_) list.compact();
   componentGraveyard_.clear();
   graveyard_.clear();
 }

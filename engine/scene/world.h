@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/active_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "engine/time/delayed_calls.h"
@@ -93,24 +94,6 @@ class World {
 
  private:
   friend class GameObject;
-  class DispatchList {
-   public:
-    void add(Behaviour* b, int& index);
-    void remove(int& index);
-    void compact();
-    std::size_t size() const { return items_.size(); }
-    Behaviour* at(std::size_t i) const { return items_[i].behaviour; }
-    std::size_t liveCount() const { return items_.size() - holes_; }
-
-   private:
-    // The index slot lives in the behaviour, so removal is O(1) and compaction can renumber.
-    struct Item {
-      Behaviour* behaviour;
-      int* index;
-    };
-    std::vector<Item> items_;
-    std::size_t holes_ = 0;
-  };
   enum CallPoint { kUpdate = 0, kFixed = 1, kLate = 2 };
 
   void awakeAndEnable(std::vector<Behaviour*>& behaviours);
@@ -141,7 +124,7 @@ class World {
     Ref<Behaviour> component;
   };
   std::vector<TimedDestroy> timedDestroys_;
-  DispatchList lists_[3];
+  ActiveList<Behaviour> lists_[3];
   Clock clock_;
   DelayedCalls delayedCalls_;
   Routines routines_;

@@ -1,5 +1,5 @@
 #pragma once
-// The shown and enabled components of one kind, so the animation step visits them without
+// The shown and enabled components of one kind, so a frame step visits them without
 // searching the scene. Each component keeps its own index, so leaving is O(1); leaving during a
 // visit leaves a hole that is closed once the visit is over, and joining during one waits for the
 // next visit. Components join in onEnable and leave in onDisable and their destructor.
@@ -29,6 +29,8 @@ class ActiveList {
       if (T* item = items_[i].item) f(*item);
     compact();
   }
+  // Members at this moment, not counting the holes left during a visit.
+  std::size_t size() const { return items_.size() - holes_; }
   template <class F>
   void visit(F&& f) const {
     for (const Item& i : items_)
