@@ -19,6 +19,8 @@ class Modules {
   using StringList = modules_types::StringList;
   using FloatList = modules_types::FloatList;
   using ObjectRef = modules_types::ObjectRef;
+  using AudioClipRef = modules_types::AudioClipRef;
+  using AudioSourceList = modules_types::AudioSourceList;
 
 #define VELLORAN_DECLARE_FIELD(type, name, init) static inline type name = init;
   VELLORAN_MODULES_VALUES(VELLORAN_DECLARE_FIELD)
@@ -31,6 +33,10 @@ class Modules {
   static bool SetFromText(std::string_view field, std::string_view value, std::string& error);
 
   // --- general services
+  // A one-shot on the first free player of the pool; a stream of coins rises in pitch.
+  static void PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin = false);
+  // Looping music on the object's own player (added if missing), at the music volume.
+  static void PlayAudioClipLoop(const AudioClipRef& audio, eng::GameObject* tran);
   static int SecondsToTimePerFrame(int seconds);
   // Digit by digit with no sign and no checks: "0042" is 42, "" is 0, and "-5" is -25 because the
   // minus counts as a digit of value -3. Stored numbers rely on exactly this.

@@ -73,7 +73,11 @@ bool fromText(glm::vec<N, float>& out, std::string_view t) {
     if (!fromText(out[i], pieces[std::size_t(i)])) return false;
   return true;
 }
-bool fromText(eng::Ref<eng::GameObject>&, std::string_view) { return false; }
+// Scene references and sounds are set by the scene, not by scripts.
+template <class T>
+bool fromText(T&, std::string_view) {
+  return false;
+}
 
 }  // namespace
 

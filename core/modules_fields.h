@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/status_game.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/object.h"
 
 namespace eng {
@@ -19,6 +20,8 @@ using Colour = glm::vec4;
 using StringList = std::vector<std::string>;
 using FloatList = std::vector<float>;
 using ObjectRef = eng::Ref<eng::GameObject>;
+using AudioClipRef = eng::AudioClipRef;
+using AudioSourceList = std::vector<eng::Ref<eng::AudioSource>>;
 }  // namespace modules_types
 
 #define VELLORAN_MODULES_PROFILE(X)                 \
@@ -199,6 +202,34 @@ using ObjectRef = eng::Ref<eng::GameObject>;
   X(ObjectRef, poolTerrains, {})    \
   X(ObjectRef, poolOthers, {})
 
+// The game's sounds and the pool of one-shot players; handed over by the scene's resources.
+#define VELLORAN_MODULES_SOUNDS(X)        \
+  X(AudioSourceList, audioSource, {})     \
+  X(AudioClipRef, audioBackgrond, {})     \
+  X(AudioClipRef, audioRoadBonus, {})     \
+  X(AudioClipRef, audioButton, {})        \
+  X(AudioClipRef, audioTapPlay, {})       \
+  X(AudioClipRef, audioOpenBox, {})       \
+  X(AudioClipRef, audioSwipeMove, {})     \
+  X(AudioClipRef, audioSwipeUp, {})       \
+  X(AudioClipRef, audioSwipeDown, {})     \
+  X(AudioClipRef, audioUpSkis, {})        \
+  X(AudioClipRef, audioCollider, {})      \
+  X(AudioClipRef, audioColliderDie, {})   \
+  X(AudioClipRef, audioSurprise, {})      \
+  X(AudioClipRef, audioShowMessage, {})   \
+  X(AudioClipRef, audioRocket, {})        \
+  X(AudioClipRef, audioCable, {})         \
+  X(AudioClipRef, audioTrapoline, {})     \
+  X(AudioClipRef, audioBrokenGlass, {})   \
+  X(AudioClipRef, audioParReborn, {})     \
+  X(AudioClipRef, audioParColSkis, {})    \
+  X(AudioClipRef, audioBonusText, {})     \
+  X(AudioClipRef, audioEatBonusBox, {})   \
+  X(AudioClipRef, audioPoStart, {})       \
+  X(AudioClipRef, audioPoNear, {})        \
+  X(AudioClipRef, audioPoFar, {})
+
 #define VELLORAN_MODULES_VALUES(X) \
   VELLORAN_MODULES_PROFILE(X)      \
   VELLORAN_MODULES_SETTINGS(X)     \
@@ -209,4 +240,5 @@ using ObjectRef = eng::Ref<eng::GameObject>;
   VELLORAN_MODULES_SERVICES(X)     \
   VELLORAN_MODULES_REWARDS(X)      \
   VELLORAN_MODULES_MISSIONS(X)     \
-  VELLORAN_MODULES_OBJECTS(X)
+  VELLORAN_MODULES_OBJECTS(X)      \
+  VELLORAN_MODULES_SOUNDS(X)
