@@ -44,6 +44,12 @@ class Modules {
   static glm::vec2 GetTimeItemUse(TypeItems codeItem);
   static eng::GameObject* GetChildGameObject(eng::GameObject* obj, std::string_view name);
   static void SetLayer(eng::GameObject* parent, std::string_view layerName, bool includeChildren);
+  // Clones the item under the hero's part named by the item's attachment for this body; null when
+  // the item has no attachment for it or the hero lacks the part.
+  static eng::GameObject* SetModelUseItem(eng::GameObject* tran, const std::string& codeBody, eng::GameObject* itemAdd,
+                                          const std::string& nameItem, bool autoScale);
+  static void RemoveModelUseItem(eng::GameObject* tran, const std::string& nameItem);
+  static eng::GameObject* HideModelUseItem(eng::GameObject* tran, const std::string& nameItem);
   static void RewardKeysSkis();
 
   // --- the saved profile: one loader, one saver per stored value; every saver commits at once

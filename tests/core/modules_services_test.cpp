@@ -63,3 +63,38 @@ TEST(Modules, RewardVideosGrantKeysOrHoverboards) {
 }
 
 }  // namespace
+
+#include "core/item_add_hero.h"
+
+namespace {
+
+TEST(Modules, ItemModelsAttachToTheHerosPartForItsBody) {
+  eng::testing::TestApp t;
+  eng::World& w = t.world();
+  eng::GameObject* hero = w.createObject("Hero");
+  hero->transform().setLocalPosition({5, 0, 0});
+  eng::GameObject* foot = w.createObject("FootL", w.createObject("Legs", hero));
+  eng::GameObject* board = w.createObject("Board");
+  board->transform().setLocalScale({2, 2, 2});
+  auto* attach = board->addComponent<ItemAddHero>();
+  attach->setupItem = {SetupItemBody{"002", "Hand", {}, {}, {1, 1, 1}},
+                       SetupItemBody{"001", "FootL", {0, -0.5f, 0}, {0, 90, 0}, {0.5f, 1, 1}}};
+
+  eng::GameObject* skis = Modules::SetModelUseItem(hero, "001", board, "Skis", true);
+  ASSERT_NE(skis, nullptr);
+  EXPECT_EQ(skis->name(), "Skis");
+  EXPECT_EQ(skis->parent(), foot);
+  EXPECT_EQ(skis->transform().localPosition(), glm::vec3(0, -0.5f, 0));
+  EXPECT_NEAR(skis->transform().localEulerAngles().y, 90.0f, 1e-3f);
+  EXPECT_EQ(skis->transform().localScale(), glm::vec3(1, 2, 2));
+
+  EXPECT_EQ(Modules::SetModelUseItem(hero, "003", board, "Skis", true), nullptr);  // no attachment for the body
+  EXPECT_EQ(Modules::SetModelUseItem(hero, "002", board, "Skis", true), nullptr);  // the hero has no hand
+  EXPECT_EQ(Modules::HideModelUseItem(hero, "Skis"), skis);
+  EXPECT_FALSE(skis->activeSelf());
+  Modules::RemoveModelUseItem(hero, "Skis");
+  EXPECT_EQ(Modules::GetChildGameObject(hero, "Skis"), nullptr);
+  EXPECT_EQ(Modules::HideModelUseItem(hero, "Skis"), nullptr);
+}
+
+}  // namespace
