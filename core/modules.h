@@ -21,6 +21,8 @@ class Modules {
   using ObjectRef = modules_types::ObjectRef;
   using AudioClipRef = modules_types::AudioClipRef;
   using AudioSourceList = modules_types::AudioSourceList;
+  using LabelRef = modules_types::LabelRef;
+  using ParticlesRef = modules_types::ParticlesRef;
 
 #define VELLORAN_DECLARE_FIELD(type, name, init) static inline type name = init;
   VELLORAN_MODULES_VALUES(VELLORAN_DECLARE_FIELD)
@@ -51,6 +53,8 @@ class Modules {
   static void RemoveModelUseItem(eng::GameObject* tran, const std::string& nameItem);
   static eng::GameObject* HideModelUseItem(eng::GameObject* tran, const std::string& nameItem);
   static void RewardKeysSkis();
+  // Run values back to their start and the run's panels hidden and emptied, before a run or the menu.
+  static void ResetGame();
 
   // --- the saved profile: one loader, one saver per stored value; every saver commits at once
   static void LoadDataSave();

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/status_game.h"
+#include "engine/anim/particle_emitter.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/label.h"
 #include "engine/scene/object.h"
 
 namespace eng {
@@ -22,6 +24,8 @@ using FloatList = std::vector<float>;
 using ObjectRef = eng::Ref<eng::GameObject>;
 using AudioClipRef = eng::AudioClipRef;
 using AudioSourceList = std::vector<eng::Ref<eng::AudioSource>>;
+using LabelRef = eng::Ref<eng::Label>;
+using ParticlesRef = eng::Ref<eng::ParticleEmitter>;
 }  // namespace modules_types
 
 #define VELLORAN_MODULES_PROFILE(X)                 \
@@ -197,10 +201,55 @@ using AudioSourceList = std::vector<eng::Ref<eng::AudioSource>>;
   X(int, oldTypeMessage, 2)
 
 // Scene objects other behaviours reach through the hub; null until the scene sets them.
-#define VELLORAN_MODULES_OBJECTS(X) \
-  X(ObjectRef, listResources, {})   \
-  X(ObjectRef, poolTerrains, {})    \
-  X(ObjectRef, poolOthers, {})
+#define VELLORAN_MODULES_OBJECTS(X)         \
+  X(ObjectRef, listResources, {})           \
+  X(ObjectRef, poolTerrains, {})            \
+  X(ObjectRef, poolOthers, {})              \
+  X(ObjectRef, containMainGame, {})         \
+  X(ObjectRef, containHeroConstruct, {})    \
+  X(ObjectRef, containAchievement, {})      \
+  X(ObjectRef, containShopItem, {})         \
+  X(ObjectRef, containHighScore, {})        \
+  X(ObjectRef, containOpenBox, {})          \
+  X(LabelRef, textCoinPlay, {})             \
+  X(LabelRef, textScorePlay, {})            \
+  X(LabelRef, textXPointPlay, {})           \
+  X(LabelRef, textHighScore, {})            \
+  X(ObjectRef, containMesItems, {})         \
+  X(ObjectRef, containButtonBuy, {})        \
+  X(ObjectRef, containEffectAddPoint, {})   \
+  X(ObjectRef, panelShowEatItemsLeft, {})   \
+  X(ObjectRef, panelShowEatItemsRight, {})  \
+  X(ObjectRef, panelEffectAddPoint, {})     \
+  X(ObjectRef, panelHighScoreNow, {})       \
+  X(ObjectRef, panelViewEnemy, {})          \
+  X(ObjectRef, panelGameGuide, {})          \
+  X(ObjectRef, panelMissions, {})           \
+  X(ObjectRef, panelChallenge, {})          \
+  X(ObjectRef, panelBonus, {})              \
+  X(ObjectRef, panelCrackGlass, {})         \
+  X(ObjectRef, panelBGEffectBonus, {})      \
+  X(ObjectRef, panelTextEffectBonus, {})    \
+  X(ObjectRef, panelTextEffectWinLose, {})  \
+  X(ObjectRef, parentResultOnline, {})      \
+  X(ObjectRef, panelFakeCity, {})           \
+  X(ObjectRef, mesSaveMeBox, {})            \
+  X(ObjectRef, mesNotEnoughKey, {})         \
+  X(ObjectRef, bonusFirstBox, {})           \
+  X(ObjectRef, resultOnlineBox, {})         \
+  X(ObjectRef, itemShoeLeft, {})            \
+  X(ObjectRef, itemShoeRight, {})           \
+  X(ObjectRef, itemMagnet, {})              \
+  X(ObjectRef, itemRocket, {})              \
+  X(ObjectRef, itemCable, {})               \
+  X(ObjectRef, itemSkis, {})                \
+  X(ParticlesRef, parReborn, {})            \
+  X(ParticlesRef, parSkisCollider, {})      \
+  X(ParticlesRef, parSpeedFly, {})          \
+  X(ObjectRef, mainCharacter, {})           \
+  X(LabelRef, textDebug, {})                \
+  X(ObjectRef, networkManager, {})          \
+  X(ObjectRef, facebookController, {})
 
 // The game's sounds and the pool of one-shot players; handed over by the scene's resources.
 #define VELLORAN_MODULES_SOUNDS(X)        \

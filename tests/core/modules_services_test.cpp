@@ -98,3 +98,57 @@ TEST(Modules, ItemModelsAttachToTheHerosPartForItsBody) {
 }
 
 }  // namespace
+
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+
+namespace {
+
+TEST(Modules, TheRunResetClearsTheRunAndPreparesTheTutorial) {
+  eng::testing::TestApp t;
+  eng::World& w = t.world();
+  Modules::ResetAllValues();
+  Modules::statusGame = StatusGame::over;
+  Modules::coinPlayer = 40;
+  Modules::scorePlayer = 812.0f;
+  Modules::xPointPlayer = 3;
+  Modules::useMagnet = Modules::useSkis = true;
+  Modules::speedGame = 1.4f;
+  Modules::pitchCoin = 0.83f;
+
+  eng::GameObject* hud = w.createObject("Hud");
+  Modules::panelCrackGlass = w.createObject("PanelCrackGlass", hud);
+  Modules::panelHighScoreNow = w.createObject("PanelHighScoreNow", hud);
+  Modules::containMesItems = w.createObject("ContainMesItems", hud);
+  w.createObject("MagnetPanel", Modules::containMesItems.get());
+  Modules::textXPointPlay = w.createObject("TextXPoint", hud)->addComponent<eng::Label>();
+  eng::GameObject* guide = w.createObject("PanelGameGuide", hud);
+  auto* guideText = w.createObject("TextGuide", guide)->addComponent<eng::Label>();
+  guideText->gameObject().setActive(false);
+  w.createObject("ArrowGuide", guide)->transform().setLocalEulerAngles({0, 0, 90});
+  auto* icon = w.createObject("IconItemBuy", guide)->addComponent<eng::Picture>();
+  Modules::panelGameGuide = guide;
+
+  Modules::ResetGame();
+  EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+  EXPECT_EQ(Modules::coinPlayer, 0);
+  EXPECT_EQ(Modules::scorePlayer, 0.0f);
+  EXPECT_EQ(Modules::xPointPlayer, 1);
+  EXPECT_FALSE(Modules::useMagnet || Modules::useSkis);
+  EXPECT_FLOAT_EQ(Modules::speedGame, 0.78f);
+  EXPECT_FLOAT_EQ(Modules::pitchCoin, 0.95f);
+  EXPECT_FALSE(Modules::panelCrackGlass->activeSelf());
+  EXPECT_FALSE(Modules::panelHighScoreNow->activeSelf());
+  EXPECT_EQ(Modules::containMesItems->childCount(), 0);
+  EXPECT_EQ(Modules::textXPointPlay->text(), "x1");
+  EXPECT_TRUE(guideText->gameObject().activeSelf());
+  EXPECT_EQ(guideText->text(), "Swipe left");
+  EXPECT_NEAR(guide->findChild("ArrowGuide")->transform().localEulerAngles().z, 0.0f, 1e-3f);
+  EXPECT_FALSE(icon->enabled());
+
+  // Panels the scene does not have yet are skipped.
+  Modules::ResetAllValues();
+  Modules::ResetGame();
+}
+
+}  // namespace
