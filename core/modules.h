@@ -22,6 +22,7 @@ class Modules {
   using AudioClipRef = modules_types::AudioClipRef;
   using AudioSourceList = modules_types::AudioSourceList;
   using LabelRef = modules_types::LabelRef;
+  using TemplateList = modules_types::TemplateList;
   using ParticlesRef = modules_types::ParticlesRef;
 
 #define VELLORAN_DECLARE_FIELD(type, name, init) static inline type name = init;

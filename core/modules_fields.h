@@ -25,6 +25,7 @@ using ObjectRef = eng::Ref<eng::GameObject>;
 using AudioClipRef = eng::AudioClipRef;
 using AudioSourceList = std::vector<eng::Ref<eng::AudioSource>>;
 using LabelRef = eng::Ref<eng::Label>;
+using TemplateList = std::vector<eng::Template>;
 using ParticlesRef = eng::Ref<eng::ParticleEmitter>;
 }  // namespace modules_types
 
@@ -249,7 +250,9 @@ using ParticlesRef = eng::Ref<eng::ParticleEmitter>;
   X(ObjectRef, mainCharacter, {})           \
   X(LabelRef, textDebug, {})                \
   X(ObjectRef, networkManager, {})          \
-  X(ObjectRef, facebookController, {})
+  X(ObjectRef, facebookController, {})      \
+  X(TemplateList, listHeroUse, {})          \
+  X(TemplateList, listSkisUse, {})
 
 // The game's sounds and the pool of one-shot players; handed over by the scene's resources.
 #define VELLORAN_MODULES_SOUNDS(X)        \
