@@ -184,7 +184,6 @@ class PhysicsWorld {
   glm::vec3 gravity_{0.0f, -Physics::standardGravity, 0.0f};
   LayerMatrix layers_;
   // Fixed-step time not yet simulated, as the clock keeps it: how far between two steps a frame is.
-  double accumulator_ = 0.0;
 
   // The entries outlive the Bullet world, which still reaches its objects as it goes.
   std::vector<std::unique_ptr<ColliderEntry>> colliderPool_;

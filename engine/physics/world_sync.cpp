@@ -172,7 +172,7 @@ void PhysicsWorld::writePose(BodyEntry& b, const Pose& pose) {
 }
 
 void PhysicsWorld::writeInterpolated() {
-  const float alpha = float(std::clamp(accumulator_ / double(Clock::fixedStep), 0.0, 1.0));
+  const float alpha = float(std::clamp(world_.clock().fixedStepRemainder() / double(Clock::fixedStep), 0.0, 1.0));
   for (BodyEntry* b : bodies_) {
     const RigidBody& s = *b->body;
     if (!s.interpolate || s.isKinematic || !b->inBullet) continue;
@@ -186,15 +186,10 @@ void PhysicsWorld::writeInterpolated() {
 // ---------------------------------------------------------------- the frame
 
 void PhysicsWorld::beginFrame() {
-  // Mirrors the clock's own accumulator. One still holding a whole step at the start of a frame
-  // means the clock dropped a backlog (too many steps in one frame), as it then does.
-  if (accumulator_ + 1e-9 >= double(Clock::fixedStep)) accumulator_ = 0.0;
-  accumulator_ += world_.clock().deltaTime();
   writeInterpolated();
 }
 
 void PhysicsWorld::step() {
-  accumulator_ -= double(Clock::fixedStep);
   // Bodies first: a broken body transform is put right before its colliders are followed.
   followBodies();
   followColliders();

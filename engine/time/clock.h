@@ -27,6 +27,8 @@ class Clock {
   void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
   std::int64_t frameCount() const { return frameCount_; }
   bool inFixedStep() const { return inFixedStep_; }
+  // Game time that no fixed step has covered yet, for interpolating between the last two steps.
+  double fixedStepRemainder() const { return accumulator_; }
   // At most this many fixed steps run in one frame, so a stall never jumps the world ahead.
   void setMaxFixedStepsPerFrame(int n) { maxFixedSteps_ = n; }
 
