@@ -58,9 +58,11 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* object) {  // NOLINT: a pointer converts to a handle on purpose
     if (object && object->alive()) {
+      // Through the base, so a component with members of the same names still converts.
+      const Object* base = object;
       ptr_ = object;
-      slot_ = object->slot_;
-      generation_ = object->generation_;
+      slot_ = base->slot_;
+      generation_ = base->generation_;
     }
   }
   template <class U>
