@@ -1,7 +1,10 @@
 #pragma once
 // The interface pass: textured, coloured quads in screen pixels (origin bottom left), drawn after
-// the cameras in the order they were added, batched by texture. Widgets and text add quads from
-// an overlay drawer during the frame's drawing.
+// the cameras in the order they were added, batched by texture, alpha blended. Widgets and text add
+// quads from an overlay drawer during the frame's drawing. Texture coordinates put (0, 0) at the
+// image's bottom-left corner and (1, 1) at its top-right (its rows run from the top, so its last
+// row ends at v 0): the default shows an image upright. Images are uploaded again when their
+// version changes.
 #include <functional>
 #include <glm/glm.hpp>
 
@@ -32,7 +35,9 @@ class Canvas {
 };
 
 // Overlay drawers run, in the order registered, after every camera has drawn; the interface
-// facility registers one. On the headless host nothing draws and they are not called.
+// facility registers one. On the headless host nothing draws and they are not called. The list
+// starts empty for every game started (before the facilities install), so a drawer never outlives
+// the game that added it.
 void addOverlayDrawer(std::function<void(Canvas&)> drawer);
 
 }  // namespace eng

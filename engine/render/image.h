@@ -1,15 +1,22 @@
 #pragma once
-// A picture in memory: RGBA8 or single-channel A8 pixels, rows from the top. Its version grows
-// with every change, so the renderer knows when to upload it again.
+// A picture in memory: RGBA8, RGB8 or single-channel A8 pixels, rows from the top. Its version
+// grows with every change, so the renderer knows when to upload it again; versions come from one
+// counter shared by every image, so no two changes anywhere ever carry the same version.
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
 namespace eng {
 
+inline std::uint64_t nextImageVersion() {
+  static std::atomic<std::uint64_t> counter{0};
+  return ++counter;
+}
+
 struct Image {
   int width = 0;
   int height = 0;
-  int channels = 4;  // 4: RGBA8, 1: A8 (glyph coverage)
+  int channels = 4;  // 4: RGBA8, 3: RGB8 (pictures read back from a camera, photos), 1: A8 (glyph coverage)
   std::vector<std::uint8_t> pixels;
   std::uint64_t version = 0;
 
@@ -18,9 +25,9 @@ struct Image {
     height = h;
     channels = c;
     pixels.assign(std::size_t(w) * std::size_t(h) * std::size_t(c), 0);
-    ++version;
+    version = nextImageVersion();
   }
-  void touch() { ++version; }
+  void touch() { version = nextImageVersion(); }
 };
 
 }  // namespace eng

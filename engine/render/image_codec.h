@@ -1,0 +1,28 @@
+#pragma once
+// Pictures in and out of PNG and JPEG: screenshots, the small camera pictures sent to a peer and
+// the textures of materials.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/image.h"
+
+namespace eng {
+
+// Decodes PNG or JPEG bytes into RGBA (channels 4) or RGB (channels 3) rows from the top. Bytes
+// that are not a picture, or a picture larger than `maxPixels`, leave `out` untouched and give
+// false with a message; nothing is trusted about the bytes beforehand.
+bool decodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& error, int channels = 4,
+                 std::int64_t maxPixels = 4096 * 4096);
+bool readImageFile(const std::filesystem::path& file, Image& out, std::string& error, int channels = 4);
+
+// RGBA, RGB or A8 images; false for an empty image.
+bool encodePng(const Image& image, std::vector<std::uint8_t>& out);
+// Quality 1..100; alpha is dropped.
+bool encodeJpeg(const Image& image, std::vector<std::uint8_t>& out, int quality = 75);
+// Writes next to the file first and renames it over, so a failed write never leaves half a picture.
+bool writePng(const std::filesystem::path& file, const Image& image, std::string& error);
+
+}  // namespace eng

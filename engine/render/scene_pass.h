@@ -1,0 +1,98 @@
+#pragma once
+// Internal: one camera's forward pass. Visible meshes are grouped into runs that share a material:
+// small meshes merged into one draw, big ones instanced, one draw per mesh. Opaque runs first, then
+// the sky into what no mesh covered, then alpha-blended runs far to near, then the particles of
+// every emitter in view as soft spots facing the camera, in one draw.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/frame_state.h"
+#include "engine/render/gl_framebuffer.h"
+#include "engine/render/gl_mesh_cache.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/gl_texture_cache.h"
+#include "engine/render/merged_geometry.h"
+#include "engine/render/render_stats.h"
+#include "engine/render/sky_pass.h"
+
+namespace eng {
+class Camera;
+class Material;
+}  // namespace eng
+
+namespace eng::detail {
+
+class ScenePass {
+ public:
+  ScenePass(GlMeshCache& meshes, GlTextureCache& textures) : meshes_(meshes), textures_(textures) {}
+  ScenePass(const ScenePass&) = delete;
+  ScenePass& operator=(const ScenePass&) = delete;
+  ~ScenePass();
+
+  bool init(std::string& error);
+  void draw(const Camera& camera, GlFramebuffer& target, const FrameState& frame, RenderStats& stats);
+
+ private:
+  struct Item {
+    const Mesh* mesh;
+    const Material* material;
+    const glm::mat4* model;
+    float depth;
+    bool merged;    // small enough to go into the merged geometry
+    bool mirrored;  // instanced meshes only: drawn with the other winding
+  };
+  // One draw call: instances [first, first + count) of `mesh`, or, with no mesh, merged indices
+  // [first, first + count) placed by the instance `identity`.
+  struct Run {
+    const Material* material;
+    const Mesh* mesh;
+    bool mirrored;
+    std::size_t first;
+    std::size_t count;
+    std::size_t identity;
+  };
+  struct MeshProgram {
+    GlProgram program;
+    int view, projection, bend, toLight, lightColor, ambientSky, ambientGround, color, lit, fog, fogColor, texture;
+    std::int64_t passSet = -1;  // the pass whose uniforms it holds
+  };
+  struct View {
+    glm::mat4 view;
+    glm::mat4 projection;
+    bool orthographic;
+    glm::vec2 tan;        // perspective: tangents of the half angles; orthographic: half sizes
+    glm::vec2 sideScale;  // 1 / sqrt(1 + tan^2) of the side planes
+    float nearZ, farZ;
+  };
+
+  bool buildMeshProgram(MeshProgram& p, bool textured, std::string& error);
+  void collect(const Camera& camera, const View& view, const FrameState& frame);
+  bool visible(glm::vec3 center, float radius, const View& view, const FrameState& frame) const;
+  void buildRuns(const std::vector<Item>& items, std::vector<Run>& runs);
+  void upload();
+  void drawRuns(const std::vector<Run>& runs, const MergedGeometry& merged, const View& view, const FrameState& frame,
+                RenderStats& stats);
+  void collectParticles(const Camera& camera);
+
+  GlMeshCache& meshes_;
+  GlTextureCache& textures_;
+  MeshProgram plain_;
+  MeshProgram textured_;
+  SkyPass sky_;
+  MergedGeometry merged_;
+  MergedGeometry particles_;
+  std::shared_ptr<Material> particleMaterial_;
+  std::vector<Run> particleRuns_;
+  unsigned instanceBuffer_ = 0;
+  std::size_t instanceCapacity_ = 0;
+  std::int64_t pass_ = 0;
+  std::vector<Item> opaque_;
+  std::vector<Item> transparent_;
+  std::vector<Run> opaqueRuns_;
+  std::vector<Run> transparentRuns_;
+  std::vector<glm::mat4> instances_;
+};
+
+}  // namespace eng::detail
