@@ -7,6 +7,11 @@
 #include "engine/render/shaders.h"
 
 namespace eng::detail {
+namespace {
+// Texture coordinates that tell the shader to use the colour alone.
+constexpr glm::vec2 kPlainUv(-2.0f, -2.0f);
+}  // namespace
+
 
 GlCanvas::~GlCanvas() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -92,11 +97,15 @@ void GlCanvas::push(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], co
   const glm::ivec2 s0(int(std::lround(lo.x)), int(std::lround(lo.y)));
   const glm::ivec2 s1(int(std::lround(hi.x)), int(std::lround(hi.y)));
   const glm::ivec4 scissor(s0.x, s0.y, s1.x - s0.x, s1.y - s0.y);
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().scissor != scissor)
-    batches_.push_back({texture, scissor, vertices_.size() / 4, 0});
+  // A plain quad samples nothing, so it joins whatever batch is open.
+  const bool plain = texture == nullptr;
+  const bool joins = !batches_.empty() && batches_.back().scissor == scissor &&
+                     (plain || batches_.back().texture == texture || batches_.back().texture == nullptr);
+  if (!joins) batches_.push_back({texture, scissor, vertices_.size() / 4, 0});
+  if (!plain) batches_.back().texture = texture;
   ++batches_.back().quadCount;
   const glm::u8vec4 c(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
-  for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], c});
+  for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], plain ? kPlainUv : uvs[i], c});
 }
 
 void GlCanvas::flush(std::int64_t frame, RenderStats& stats) {

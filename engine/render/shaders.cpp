@@ -147,7 +147,7 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() { fragColor = vUv.x < -1.0 ? vColor : texture(uTexture, vUv) * vColor; }
 )";
 
 }  // namespace eng::detail::shaders

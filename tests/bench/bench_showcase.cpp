@@ -1,0 +1,79 @@
+// The showcase scene (meshes under fog and bend, a panel of text in eleven languages, a button, a
+// slider and a scroll list) drawn offscreen at 480 x 800 on the software renderer, against an empty
+// frame (clear and present) in the same run. Prints the median frame rate of 300 frames and the draw
+// calls per frame; it never fails. Target: 200 frames per second or more with LP_NUM_THREADS=2.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_stats.h"
+#include "engine/render/window_host.h"
+#include "tests/support/test_app.h"
+
+namespace {
+
+constexpr int kFrames = 300;
+
+struct Figures {
+  double fps;
+  int drawCalls;
+};
+
+Figures measure(eng::App& app) {
+  using clock = std::chrono::steady_clock;
+  for (int i = 0; i < 30; ++i) {
+    app.runFrame(1.0f / 60.0f);
+    app.host().present();
+  }
+  std::vector<double> seconds;
+  for (int i = 0; i < kFrames; ++i) {
+    const auto t0 = clock::now();
+    app.runFrame(1.0f / 60.0f);
+    app.host().present();
+    seconds.push_back(std::chrono::duration<double>(clock::now() - t0).count());
+  }
+  std::nth_element(seconds.begin(), seconds.begin() + kFrames / 2, seconds.end());
+  return {1.0 / seconds[kFrames / 2], eng::renderStats().drawCalls};
+}
+
+}  // namespace
+
+int main() {
+  ::setenv("LP_NUM_THREADS", "2", 0);
+  eng::log::setLevel(eng::log::Level::warning);
+  eng::Options o;
+  o.host = eng::HostKind::offscreen;
+  o.contentDir = std::getenv("SHOW_DIR") ? std::getenv("SHOW_DIR") : VELLORAN_CONTENT_DIR;
+  o.scene = std::getenv("SHOW_SCENE") ? std::getenv("SHOW_SCENE") : "showcase";
+  o.dataDir = eng::testing::freshTempDir("bench-showcase");
+  std::string error;
+  auto host = eng::WindowHost::open(eng::HostKind::offscreen, o, error);
+  if (!host) {
+    std::printf("bench_showcase: cannot draw here (%s); nothing measured\n", error.c_str());
+    return 0;
+  }
+  eng::App app(o);
+  app.setHost(std::move(host));
+  if (!app.start(eng::GameSetup{})) {
+    std::printf("bench_showcase: the showcase did not start; nothing measured\n");
+    return 0;
+  }
+  const Figures showcase = measure(app);
+
+  app.world().clearScene();
+  app.world().flushDestroyed();
+  app.world().createObject("EmptyCamera")->addComponent<eng::Camera>()->clearFlags = eng::ClearFlags::color;
+  const Figures empty = measure(app);
+
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("bench_showcase: 480 x 800 offscreen, LP_NUM_THREADS=%s, median of %d frames\n",
+              threads ? threads : "(unset)", kFrames);
+  std::printf("  showcase:    %7.1f frames/s, %d draw calls a frame\n", showcase.fps, showcase.drawCalls);
+  std::printf("  empty frame: %7.1f frames/s, %d draw calls a frame\n", empty.fps, empty.drawCalls);
+  return 0;
+}
