@@ -40,14 +40,21 @@ std::shared_ptr<const void> loadNamedAsset(std::string_view folder, std::string_
     throw AssetError(path, "\"" + name + "\" is not a " + std::string(kind) + " name (names stay inside " +
                                std::string(folder) + "/)");
   const std::string relative = (fs::path(folder) / (name + ".json")).generic_string();
-  const std::string full = (contentRoot() / relative).lexically_normal().string();
+  std::string full = (contentRoot() / relative).lexically_normal().string();
+#ifdef VELLORAN_GENERATED_ASSETS_DIR
+  // Assets the build computed (tools/clips) come after the content's own.
+  if (!fs::is_regular_file(full)) {
+    const std::string made = (fs::path(VELLORAN_GENERATED_ASSETS_DIR) / relative).lexically_normal().string();
+    if (fs::is_regular_file(made)) full = made;
+  }
+#endif
   auto& cache = loaded();
   if (auto it = cache.find(full); it != cache.end()) return it->second;
   if (!fs::is_regular_file(full))
     throw AssetError(path, "no " + std::string(kind) + " named \"" + name + "\" (there is no " + relative + ")");
 
   // The content reader names the file and line when the JSON does not parse.
-  const Json body = Content(contentRoot()).readJson(relative);
+  const Json body = Content::readJsonFile(full, relative);
   std::shared_ptr<const void> asset;
   try {
     asset = parse(body, AssetSource{relative, name, false}, "");

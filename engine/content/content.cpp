@@ -216,16 +216,17 @@ const fs::path& contentRoot() { return gContentRoot; }
 Content::Content(fs::path root) : root_(std::move(root)) { gContentRoot = root_; }
 Content::~Content() = default;
 
-Json Content::readJson(const fs::path& relative) const {
-  const fs::path file = root_ / relative;
+Json Content::readJson(const fs::path& relative) const { return readJsonFile(root_ / relative, relative.string()); }
+
+Json Content::readJsonFile(const fs::path& file, const std::string& shownAs) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(relative.string(), "", "cannot be read from " + file.string());
+  if (!in) throw ContentError(shownAs, "", "cannot be read from " + file.string());
   std::stringstream text;
   text << in.rdbuf();
   try {
     return Json::parse(text.str());
   } catch (const Json::parse_error& e) {
-    throw ContentError(relative.string(), "", std::string("is not valid JSON: ") + e.what());
+    throw ContentError(shownAs, "", std::string("is not valid JSON: ") + e.what());
   }
 }
 

@@ -44,6 +44,8 @@ class Content {
 
   // Parses a JSON file under the content folder, naming the file and line when it does not parse.
   Json readJson(const std::filesystem::path& relative) const;
+  // The same for a file anywhere, named in messages as `shownAs`.
+  static Json readJsonFile(const std::filesystem::path& file, const std::string& shownAs);
 
  private:
   struct TemplateSource;

@@ -139,14 +139,17 @@ void PhysicsWorld::followParts(BodyEntry& b) {
   for (int i = 0; i < int(b.parts.size()); ++i) {
     ColliderEntry& p = *b.parts[std::size_t(i)];
     const btTransform place = partPlacement(shown, p.box);
-    if (!nearlySame(place, b.compound.getChildTransform(i))) {
-      b.compound.updateChildTransform(i, place, false);
-      moved = true;
-    }
-    if (!nearlySame(p.box.half, p.bulletHalf)) {
+    // Resize first: placing a part also refits the compound's tree of part bounds, from the part's
+    // size as it is then, and contacts are only looked for inside those bounds.
+    const bool resizedThis = !nearlySame(p.box.half, p.bulletHalf);
+    if (resizedThis) {
       resizeBox(p.shape, p.box.half);
       p.bulletHalf = p.box.half;
       resized = true;
+    }
+    if (resizedThis || !nearlySame(place, b.compound.getChildTransform(i))) {
+      b.compound.updateChildTransform(i, place, false);
+      moved = true;
     }
   }
   if (moved || resized) b.compound.recalculateLocalAabb();
