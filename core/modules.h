@@ -52,10 +52,16 @@ class Modules {
   static eng::GameObject* SetModelUseItem(eng::GameObject* tran, const std::string& codeBody, eng::GameObject* itemAdd,
                                           const std::string& nameItem, bool autoScale);
   static void RemoveModelUseItem(eng::GameObject* tran, const std::string& nameItem);
+  // Shows or hides every mesh of a hierarchy except the branches named in nameStop.
+  static void SetAllRenderer(eng::GameObject* tran, const std::vector<std::string>& nameStop, bool status);
   static eng::GameObject* HideModelUseItem(eng::GameObject* tran, const std::string& nameItem);
   static void RewardKeysSkis();
   // Run values back to their start and the run's panels hidden and emptied, before a run or the menu.
   static void ResetGame();
+  // The main page's swipe thresholds after the sensitivity setting.
+  static void UpdateValueSensitivity();
+  // A share-video button usable only while there is a recording to share.
+  static void SetStatusButShareVideo(eng::GameObject* objButton);
 
   // --- the saved profile: one loader, one saver per stored value; every saver commits at once
   static void LoadDataSave();

@@ -152,3 +152,28 @@ TEST(Modules, TheRunResetClearsTheRunAndPreparesTheTutorial) {
 }
 
 }  // namespace
+
+#include "engine/render/mesh_renderer.h"
+
+namespace {
+
+TEST(Modules, SetAllRendererLeavesTheListedBranchesAlone) {
+  eng::testing::TestApp t;
+  eng::World& w = t.world();
+  eng::GameObject* hero = w.createObject("Hero");
+  auto* body = hero->addComponent<eng::MeshRenderer>();
+  eng::GameObject* arm = w.createObject("Arm", hero);
+  auto* armMesh = arm->addComponent<eng::MeshRenderer>();
+  auto* hand = w.createObject("Hand", arm)->addComponent<eng::MeshRenderer>();
+  eng::GameObject* skis = w.createObject("Skis", hero);
+  auto* board = w.createObject("Board", skis)->addComponent<eng::MeshRenderer>();
+  Modules::SetAllRenderer(hero, {"Skis"}, false);
+  EXPECT_FALSE(body->enabled());
+  EXPECT_FALSE(armMesh->enabled());
+  EXPECT_FALSE(hand->enabled());
+  EXPECT_TRUE(board->enabled());
+  Modules::SetAllRenderer(hero, {}, true);
+  EXPECT_TRUE(hand->enabled());
+}
+
+}  // namespace

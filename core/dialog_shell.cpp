@@ -1,0 +1,33 @@
+#include "core/dialog_shell.h"
+
+#include "core/dialog_open.h"
+#include "core/language_labels.h"
+#include "core/modules.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/scene/class_registry.h"
+#include "engine/time/clock.h"
+
+ENG_REGISTER(DialogShell) {
+  c.field("textTitle", &DialogShell::textTitle)
+      .field("titleKey", &DialogShell::titleKey)
+      .method("ButtonCloseClick", &DialogShell::ButtonCloseClick);
+}
+
+void DialogShell::onEnable() {
+  shownFrame_ = eng::Time::frameCount();
+  if (titleKey.empty()) return;
+  if (const AllLanguages::Texts* texts = language_labels::TextsNamed(titleKey))
+    language_labels::SetText(textTitle.get(), *texts, language_labels::FontList::A);
+  else
+    eng::log::error("DialogShell on '{}': no text key \"{}\"", eng::objectPath(&gameObject()), titleKey);
+}
+
+void DialogShell::update() {
+  if (eng::input().keyWentDown(eng::Key::back) && eng::Time::frameCount() != shownFrame_) ButtonCloseClick();
+}
+
+void DialogShell::ButtonCloseClick() {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  dialog_open::Close(&gameObject());
+}

@@ -1,0 +1,213 @@
+#pragma once
+// The hero of a run: its state, the clips it plays, its lane changes, jumps and rolls, and how it
+// lands. One class spread over files by concern: hero_animation (clips and return to running),
+// hero_lane_change, hero_jump, hero_roll, hero_queued_moves, hero_guide (tutorial steps),
+// hero_contacts (landings and edges), hero_physics (impulses, gravity, ground test), hero_camera
+// (the follow lag) and hero_controller.cpp (start, restart, menu copies and the frame step).
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/clip.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/field_traits.h"
+#include "engine/scene/object.h"
+#include "runner/hero_types.h"
+
+class CameraController;
+
+namespace eng {
+class ClipPlayer;
+class GameObject;
+class RigidBody;
+}  // namespace eng
+
+class HeroController : public eng::Behaviour {
+ public:
+  using Clip = eng::AnimationClip;
+  using Clips = std::vector<eng::AnimationClip>;
+
+  // --- catalogue and menu-page data of the template
+  std::string idHero = "001";
+  std::string codeBody = "N01";
+  float costHero = 10000.0f;
+  int noteHero = 0;
+  std::string iconSale;
+  std::vector<eng::Ref<eng::GameObject>> listObjectHide;
+  eng::Template modelIdelStun;
+  eng::Template modelIdelWin;
+  eng::Template modelIdelLose;
+
+  // --- clips: one field per clip kind; lists give one clip drawn at random each time
+  eng::Ref<eng::ClipPlayer> aniHero;
+  Clip aniIdleMenu, aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
+      aniRunCable, aniRunCableMagnet, aniRunJumper, aniRunBonus;
+  Clips aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower, aniJumpSkis, aniJumpSkisPower,
+      aniJumpSkisMagnet, aniJumpSkisMagnetPower;
+  Clip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallCable, aniFallJumper;
+  Clip aniLeftNormal, aniLeftMagnet, aniLeftSkis, aniLeftSkisMagnet, aniLeftRocket, aniLeftRocketMagnet;
+  Clips aniLeftCable, aniLeftCableMagnet;
+  Clip aniRightNormal, aniRightMagnet, aniRightSkis, aniRightSkisMagnet, aniRightRocket, aniRightRocketMagnet;
+  Clips aniRightCable, aniRightCableMagnet;
+  Clips aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
+  Clip aniCallSkis, aniMoveUp, aniMoveDown, aniDriver, aniSideLeft, aniSideRight;
+  Clip aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
+  Clip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
+  // Played only by the menu pages, through CallAniMenu.
+  Clip aniActionMenu, aniOhNoMenu;
+
+  float numSpeedAni = 3.0f;
+  float numSpeedAct = 2.0f;
+  TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
+  TypeAniRun typeAniRun = TypeAniRun::runNormal;
+  eng::Ref<eng::GameObject> pointCheckRay;
+  eng::Ref<eng::GameObject> pointShowHero;
+
+  // --- movement tuning
+  float moveLeftRight = 5.0f;
+  float speedMoveLeftRight = 1.0f;
+  float jumpNormalHeight = 5.0f;
+  float speedJumpNormal = 1.0f;
+  float jumpPowerHeight = 7.0f;
+  float speedJumpPower = 1.0f;
+  float jumpRocketHeight = 20.0f;
+  float speedJumpRocket = 1.0f;
+  float jumpJumperHeight = 20.0f;
+  float speedJumpJumper = 1.0f;
+  float jumpCableHeight = 20.0f;
+  float speedJumpCable = 1.0f;
+  float jumpBonusHeight = 10.0f;
+  float speedJumpBonus = 1.0f;
+
+  eng::Template mySkis;
+  eng::Ref<eng::GameObject> myCollider;
+  float originScaleY = 1.0f;
+  float originScaleX = 1.0f;
+  float originPointY = 0.5f;
+  StatusHero statusHero = StatusHero::run;
+  int onlyShowMenu = 0;
+  // Queued move: 0 none, 1 left, 2 right, 3 jump, 4 roll.
+  int addMoreMove = 0;
+  bool isDown = false;
+
+  // --- lane change
+  bool mesStartMove = false;
+  float speedMove = 1.0f;
+  bool doneMoveLeftRight = true;
+  bool stopMoveLeftRight = false;
+  int sightCheckMove = 1;
+
+  // --- jump
+  bool mesStartJump = false;
+  float speedJump = 1.0f;
+  bool doneJumpHero = true;
+  bool checkFalling = false;
+  float timeLerpJump = 100.0f;
+  float maxHeightJump = 100.0f;
+  float timeBeginJump = 0.0f;
+  float timeFallJumper = 2.0f;
+  float countTimeFallJumper = 0.0f;
+  float timeFallPower = 0.3f;
+  float countTimeFallPower = 0.0f;
+  float timeFallNormal = 0.2f;
+  float countTimeFallNormal = 0.0f;
+
+  bool overBonusRoad = false;
+  bool mesStartBack = false;
+  bool doneBackHero = true;
+  // Hoverboard wall ride: 0 none, 1 wall on the left, 2 wall on the right.
+  int handleJumpSkisWall = 0;
+  glm::vec3 oldPointBefore{0.0f};
+  int numberLaneOld = 0;
+  int numberLaneNew = 0;
+  TypeCollider typeCollider = TypeCollider::top;
+  // Instance id of the object the hero stands on.
+  int checkEnterExitCol = 0;
+  eng::Ref<eng::GameObject> skisHide;
+  eng::Ref<eng::GameObject> skisNow;
+
+  // --- clips (hero_animation.cpp)
+  void CallAniNew(const Clip& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
+                  float maxSpeed);
+  float CallAniMenu(const Clip& aniClip, float speedAni, bool loopAni);
+  bool CheckAniRunBasic() const;
+  bool CheckAniAllowReturnRun() const;
+  bool CheckAniAllowJump() const;
+  bool CheckAniAllowDown() const;
+  bool CheckAniAllowSkis() const;
+  void ReturnRunBasic();
+  void SetReturnRunBasic(bool autoReturn);
+  void SetAniFalling();
+  void SetAniAfterFall();
+  void SetAniAddMagnet();
+  void SetAniRemoveMagnet();
+  void SetAniRemoveSkis();
+  void SetAniAddRocket();
+  void SetAniAddJumper();
+  void SetAniAddCable();
+  void SetAniAddBalloon();
+  void SetAniAddBonus();
+  void SetAniRemoveJumperRocketCable();
+  // The clip of a kind (drawn from its list when it has one), and the kind played at the speeds
+  // every caller uses for it.
+  Clip ClipOfKind(TypeAniRun kind) const;
+  void PlayAniKind(TypeAniRun kind);
+
+  // --- moves (hero_lane_change.cpp, hero_jump.cpp, hero_roll.cpp, hero_queued_moves.cpp)
+  void MoveLeft(bool checkMoreMove);
+  void MoveRight(bool checkMoreMove);
+  void MoveUp(bool checkMoreMove);
+  void MoveDown(bool checkMoreMove);
+  void MoveHero(bool moveLeft);
+  void RunMoveHero();
+  void SetDoneMoveLeftRight();
+  void AutoControlLast();
+  void JumpHero();
+  void RunJumpHero();
+  void SetFallJumpHero();
+  bool ResetDown(bool addFore, bool checkDown);
+  bool SetFallingAfterAction(bool addFore, bool checkDown);
+
+  // --- physics (hero_physics.cpp)
+  void AddForceHero(float value);
+  void RemoveForceHero(bool sleep);
+  void SetRigibodyNormal();
+  void RemoveSpeedSlow();
+  bool CheckNearGround(float heightCheck) const;
+  void HandleOnTerrain();
+  glm::vec3 GetOldPoint() const { return oldPointBefore; }
+  void ResetStatus();
+
+  // --- contacts (hero_contacts.cpp)
+  void onCollisionEnter(const eng::Collision& collision) override;
+  void onCollisionExit(const eng::Collision& collision) override;
+  void UpdateFarEnemy();
+
+  // --- lifecycle (hero_controller.cpp)
+  void SetupShowMenu(int indexValue);
+  void ReStart();
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+ private:
+  // Tutorial (hero_guide.cpp): advances from `step` when the tutorial stands there, showing the
+  // next instruction and turning the arrow (hidden without an angle).
+  void AdvanceGuide(int step, const std::vector<std::string>& nextText, std::optional<float> arrowAngle);
+  // MoveLeft and MoveRight: one move, mirrored.
+  void StartSideMove(bool moveLeft, bool checkMoreMove);
+  // The trampoline, jet pack or hoverbike holds the hero in the air.
+  bool InFlight() const;
+  // The run camera (hero_camera.cpp), found under the main page; null outside the main scene.
+  CameraController* RunCamera() const;
+  void ResetCameraFollow() const;
+  void SetCameraFollow(float lag) const;
+  eng::RigidBody* Body() const;
+  glm::vec3 Position() const;
+  void SetPosition(const glm::vec3& p);
+  float LaneX(int lane) const { return float(lane) * moveLeftRight; }
+
+  eng::Ref<eng::RigidBody> body_;
+};

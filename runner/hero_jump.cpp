@@ -1,0 +1,150 @@
+// Jumps: the swipe, the take-off (a normal jump, the sneakers' higher one, or a flight), the rise
+// that slows down, the hang at the top and the start of the fall.
+#include <algorithm>
+#include <limits>
+
+#include "core/modules.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
+#include "engine/time/clock.h"
+#include "localisation/all_languages.h"
+#include "runner/camera_controller.h"
+#include "runner/hero_controller.h"
+#include "runner/move_towards.h"
+
+void HeroController::MoveUp(bool checkMoreMove) {
+  if (Modules::statusGame != StatusGame::play) return;
+  if (!doneBackHero || !doneJumpHero || !CheckAniAllowJump()) {
+    if (checkMoreMove) addMoreMove = 3;
+    return;
+  }
+  AllLanguages::EnsureBuilt();
+  AdvanceGuide(2, AllLanguages::playSwipeDown, 90.0f);
+  Modules::PlayAudioClipFree(Modules::audioSwipeUp, false);
+  JumpHero();
+  // Each family with a jump of its own has the plain jump, then the sneakers' one.
+  if (typeAniRun >= TypeAniRun::runNormal && typeAniRun <= TypeAniRun::runSkisMagnet) {
+    const int family = int(typeAniRun) - int(TypeAniRun::runNormal);
+    PlayAniKind(TypeAniRun(int(TypeAniRun::jumpNormal) + 2 * family + (Modules::usePower ? 1 : 0)));
+  }
+  statusHero = StatusHero::jump;
+}
+
+void HeroController::JumpHero() {
+  RemoveForceHero(true);
+  ResetDown(false, false);
+  checkFalling = false;
+  const float y = Position().y;
+  if (!mesStartMove && !mesStartJump && !mesStartBack) oldPointBefore = {LaneX(numberLaneOld), y, 0.0f};
+
+  eng::RigidBody* body = Body();
+  bool kinematic = false;
+  speedJump = numSpeedAct * speedJumpNormal;
+  countTimeFallNormal = 0.0f;
+  timeLerpJump = 1.0f;
+  maxHeightJump = y + jumpNormalHeight;
+
+  const auto flight = [&](float speedFactor, float lerp, float height) {
+    speedJump = numSpeedAct * speedFactor;
+    kinematic = true;
+    timeLerpJump = lerp;
+    maxHeightJump = height;
+  };
+  if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
+    flight(speedJumpBonus, 0.02f, jumpBonusHeight);
+    Modules::startBonusRoad = false;
+    if (eng::GameObject* panel = Modules::panelBGEffectBonus.get()) {
+      panel->setActive(true);
+      if (auto* animator = panel->getComponent<eng::Animator>()) animator->setTrigger("TriOpen");
+    }
+  } else if (Modules::useJumper) {
+    flight(speedJumpJumper, 0.03f, jumpJumperHeight);
+    countTimeFallJumper = 0.0f;
+    Modules::PlayAudioClipFree(Modules::audioTrapoline, false);
+  } else if (Modules::useRocket) {
+    flight(speedJumpRocket, 0.02f, jumpRocketHeight);
+    Modules::PlayAudioClipFree(Modules::audioRocket, false);
+  } else if (Modules::useCable) {
+    flight(speedJumpCable, 0.02f, jumpCableHeight);
+    Modules::PlayAudioClipFree(Modules::audioCable, false);
+  } else if (Modules::usePower) {
+    // The sneakers' higher jump only where no ceiling stops it.
+    const float powerTop = y + jumpPowerHeight;
+    eng::RaycastHit hit;
+    const bool ceiling = pointCheckRay &&
+                         eng::Physics::raycast(pointCheckRay->transform().position(), {0.0f, 1.0f, 0.0f}, hit,
+                                               std::numeric_limits<float>::infinity(),
+                                               ~eng::layers::maskOf({"Hero"})) &&
+                         hit.point.y <= powerTop + 3.6f;
+    if (!ceiling) {
+      speedJump = numSpeedAct * speedJumpPower;
+      maxHeightJump = powerTop;
+    }
+    countTimeFallPower = 0.0f;
+  }
+  if (body) {
+    body->isKinematic = kinematic;
+    body->useGravity = false;
+    body->interpolate = false;
+  }
+  doneJumpHero = false;
+  timeBeginJump = 1.0f;
+  addMoreMove = 0;
+  mesStartJump = true;
+  // Flights keep the camera close behind the hero as it climbs.
+  SetCameraFollow(InFlight() ? timeLerpJump * Position().y : timeLerpJump);
+}
+
+void HeroController::RunJumpHero() {
+  if (Modules::statusGame == StatusGame::flyScene) mesStartJump = false;
+  if (!mesStartJump) return;
+  // Grows per frame, so the rise slows down over its first 50 frames.
+  timeBeginJump = std::min(timeBeginJump + 0.01f, 1.5f);
+  const glm::vec3 here = Position();
+  const glm::vec3 next = moveTowards(here, {here.x, maxHeightJump, 0.0f}, speedJump / timeBeginJump * eng::Time::deltaTime());
+  SetPosition(next);
+  if (maxHeightJump - next.y <= 0.0f) {
+    SetFallJumpHero();
+    return;
+  }
+  const bool climbing = (Modules::useJumper && next.y < jumpJumperHeight) ||
+                        (Modules::useRocket && next.y < jumpRocketHeight) ||
+                        (Modules::useCable && next.y < jumpCableHeight);
+  if (!climbing) return;
+  SetCameraFollow(timeLerpJump * next.y);
+  // The camera looks down less and less as the hero climbs.
+  if (CameraController* camera = RunCamera()) {
+    eng::Transform& view = camera->transform();
+    glm::vec3 angles = view.eulerAngles();
+    angles.x = std::max(angles.x - 70.0f * eng::Time::deltaTime(), 0.0f);
+    view.setEulerAngles(angles);
+  }
+}
+
+void HeroController::SetFallJumpHero() {
+  RemoveSpeedSlow();
+  // Hang at the top: the trampoline's or the sneakers' extra time first, then every jump's own.
+  const float dt = eng::Time::deltaTime();
+  if (Modules::useJumper) {
+    if (countTimeFallJumper < timeFallJumper) {
+      countTimeFallJumper += dt;
+      return;
+    }
+  } else if (Modules::usePower && countTimeFallPower < timeFallPower) {
+    countTimeFallPower += dt;
+    return;
+  }
+  if (countTimeFallNormal < timeFallNormal) {
+    countTimeFallNormal += dt;
+    return;
+  }
+  mesStartJump = false;
+  checkFalling = true;
+  SetRigibodyNormal();
+  oldPointBefore = {LaneX(numberLaneOld), Position().y, 0.0f};
+  AddForceHero(7.0f);
+}

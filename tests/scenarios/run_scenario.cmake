@@ -1,0 +1,11 @@
+# Runs a scenario's scripts, one start of the game each, on one data folder that starts empty.
+# The game's exit code and output decide.
+file(REMOVE_RECURSE ${DATA})
+string(REPLACE "|" ";" scripts "${SCRIPTS}")
+foreach(script ${scripts})
+  execute_process(COMMAND ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${script} failed (${result}):\n${output}\nlog: ${DATA}/velloran.log")
+  endif()
+endforeach()
