@@ -70,7 +70,9 @@ int main() {
     }
   }
   std::sort(ms.begin(), ms.end());
-  std::printf("bench_game_headless: the run is %s after %zu frames\n", Modules::statusGame == StatusGame::play ? "still on" : "over", ms.size());
+  std::printf("bench_game_headless: the run is %s after %zu frames, time scale %.1f, game time %.1f s\n",
+              Modules::statusGame == StatusGame::play ? "still on" : "over", ms.size(), double(eng::Time::timeScale()),
+              eng::Time::time());
   std::printf("bench_game_headless: %zu frames of a run, median %.3f ms, 90th percentile %.3f ms a frame (target: median under 0.5 ms)\n",
               ms.size(), ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
   return 0;
