@@ -14,7 +14,7 @@
 #include "runner/camera_controller.h"
 #include "runner/enemy_controller.h"
 #include "runner/hero_controller.h"
-#include "runner/move_towards.h"
+#include "engine/base/motion.h"
 
 ENG_REGISTER(PageMainGame) {
 #define VELLORAN_REGISTER_OBJECT(name) c.field(#name, &PageMainGame::name);
@@ -229,7 +229,7 @@ void PageMainGame::stepStartAnimation() {
   const float step = 7.5f * eng::Time::deltaTime();
   for (auto [object, target] : {std::pair{Modules::mainCharacter.get(), pointHeroTarget},
                                 std::pair{createEnemyLeft.get(), pointEnemyLeftTarget}})
-    if (object) object->transform().setPosition(moveTowards(object->transform().position(), target, step));
+    if (object) object->transform().setPosition(eng::moveTowards(object->transform().position(), target, step));
   runTimeAniStart += eng::Time::deltaTime();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/scene/class_registry.h"
 #include "engine/scene/transform.h"
 #include "engine/time/clock.h"
-#include "runner/camera_controller_smooth_damp.h"
+#include "engine/base/motion.h"
 
 namespace {
 
@@ -100,12 +100,12 @@ void CameraController::lateUpdate() {
   if (!mesStartFollow || !objectFollow || !allowFollow) return;
   const float dt = eng::Time::deltaTime();
   eng::Transform& me = transform();
-  me.setPosition(smoothDamp(me.position(), FollowTarget(), velocityPoint, timeFollow, dt));
+  me.setPosition(eng::smoothDamp(me.position(), FollowTarget(), velocityPoint, timeFollow, dt));
 
   const glm::vec3 target = objectFollow->transform().eulerAngles() + deltaAngle;
   const glm::vec3 now = me.eulerAngles();
   const glm::vec3 current{nearestTurn(now.x, target.x), nearestTurn(now.y, target.y), nearestTurn(now.z, target.z)};
-  me.setEulerAngles(smoothDamp(current, target, velocityRotate, timeFollow, dt));
+  me.setEulerAngles(eng::smoothDamp(current, target, velocityRotate, timeFollow, dt));
 }
 
 ENG_REGISTER(CameraController) {

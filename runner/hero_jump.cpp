@@ -14,7 +14,7 @@
 #include "localisation/all_languages.h"
 #include "runner/camera_controller.h"
 #include "runner/hero_controller.h"
-#include "runner/move_towards.h"
+#include "engine/base/motion.h"
 
 void HeroController::MoveUp(bool checkMoreMove) {
   if (Modules::statusGame != StatusGame::play) return;
@@ -105,7 +105,7 @@ void HeroController::RunJumpHero() {
   // Grows per frame, so the rise slows down over its first 50 frames.
   timeBeginJump = std::min(timeBeginJump + 0.01f, 1.5f);
   const glm::vec3 here = Position();
-  const glm::vec3 next = moveTowards(here, {here.x, maxHeightJump, 0.0f}, speedJump / timeBeginJump * eng::Time::deltaTime());
+  const glm::vec3 next = eng::moveTowards(here, {here.x, maxHeightJump, 0.0f}, speedJump / timeBeginJump * eng::Time::deltaTime());
   SetPosition(next);
   if (maxHeightJump - next.y <= 0.0f) {
     SetFallJumpHero();

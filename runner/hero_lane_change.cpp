@@ -3,7 +3,7 @@
 #include "engine/time/clock.h"
 #include "localisation/all_languages.h"
 #include "runner/hero_controller.h"
-#include "runner/move_towards.h"
+#include "engine/base/motion.h"
 
 void HeroController::MoveLeft(bool checkMoreMove) { StartSideMove(true, checkMoreMove); }
 
@@ -60,7 +60,7 @@ void HeroController::RunMoveHero() {
   if (!mesStartMove || stopMoveLeftRight) return;
   const glm::vec3 here = Position();
   const glm::vec3 target{LaneX(numberLaneNew), here.y, 0.0f};
-  const glm::vec3 next = moveTowards(here, target, speedMove * eng::Time::deltaTime());
+  const glm::vec3 next = eng::moveTowards(here, target, speedMove * eng::Time::deltaTime());
   SetPosition(next);
   if ((target.x - next.x) * float(sightCheckMove) <= 0.0f) SetDoneMoveLeftRight();
 }

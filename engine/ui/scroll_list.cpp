@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/motion.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "engine/ui/row_layout.h"
@@ -17,23 +18,6 @@ constexpr float kRestSpeed = 1.0f;
 float rubberBand(float overshoot, float viewSize) {
   if (viewSize <= 0.0f) return 0.0f;
   return (1.0f - 1.0f / (std::abs(overshoot) * 0.55f / viewSize + 1.0f)) * viewSize * (overshoot < 0.0f ? -1.0f : 1.0f);
-}
-
-// A critically damped spring towards `target` taking about `smoothTime` seconds.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * dt;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * decay;
-  float output = target + (change + temp) * decay;
-  if ((target - current > 0.0f) == (output > target)) {
-    output = target;
-    velocity = 0.0f;
-  }
-  return output;
 }
 
 }  // namespace

@@ -1,6 +1,15 @@
-#include "runner/camera_controller_smooth_damp.h"
+#include "engine/base/motion.h"
 
 #include <algorithm>
+
+namespace eng {
+
+glm::vec3 moveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
+  const glm::vec3 delta = to - from;
+  const float distance = glm::length(delta);
+  if (distance <= maxStep || distance == 0.0f) return to;
+  return from + delta / distance * maxStep;
+}
 
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   if (deltaTime <= 0.0f) return current;
@@ -27,3 +36,5 @@ glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
           smoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
           smoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};
 }
+
+}  // namespace eng
