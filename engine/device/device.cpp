@@ -136,7 +136,7 @@ bool isIdText(std::string_view text) {
 std::string loadOrMakeId(const fs::path& dataDir) {
   if (dataDir.empty()) {
     std::string id = makeId();
-    log::warning("device: no data folder; made a device id {} that will not be kept", id);
+    log::warning("device: no data folder; made a device id that will not be kept");
     return id;
   }
   const fs::path file = dataDir / "device-id";
@@ -167,12 +167,13 @@ std::string loadOrMakeId(const fs::path& dataDir) {
         aside = fmt::format(" (could not keep it aside: {})", moveError);
     }
     log::warning(
-        "device: the device id file {} was lost: {}{}; made a new device id {}. The saved profile's guard "
+        "device: the device id file {} was lost: {}{}; made a new device id. The saved profile's guard "
         "copies are keyed by the device id, so its scrambled values will read as empty and the game starts "
         "from defaults",
-        file.string(), lost, aside, id);
+        file.string(), lost, aside);
   } else {
-    log::info("device: made the device id {} for this installation", id);
+    // The id keys the profile's guard copies, so it never goes to the log.
+    log::info("device: made the device id for this installation");
   }
   std::string error;
   if (!safeFile::writeAtomically(file, id + "\n", true, error))
@@ -268,7 +269,7 @@ void Device::configure(const DeviceConfig& config) {
     s.clockBase = *config.clockOverride;
   }
   s.id = loadOrMakeId(config.dataDir);
-  log::info("device: id {}, locale {} ({}), clock {}, screen {}x{}", s.id, localeName(),
+  log::info("device: locale {} ({}), clock {}, screen {}x{}", localeName(),
             systemLanguageName(systemLanguage()),
             s.clockOverridden ? s.clockBase.toString() + " (set)" : now().toString() + " (system)", s.screenWidth,
             s.screenHeight);

@@ -413,7 +413,7 @@ TEST_F(DeviceTest, GarbledIdFileIsReplacedAndTheLossIsLogged) {
     EXPECT_NE(log.find("[warning]"), std::string::npos) << log;
     EXPECT_NE(log.find((dir_ / "device-id").string()), std::string::npos) << log;
     EXPECT_NE(log.find("guard copies"), std::string::npos) << log;
-    EXPECT_NE(log.find(id), std::string::npos) << log;
+    EXPECT_EQ(log.find(id), std::string::npos) << "the id keys the guard copies: it stays out of the log";
     // The garbled file is kept aside, not lost.
     int aside = 0;
     for (const auto& entry : fs::directory_iterator(dir_))
