@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libstb-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-noto-core fonts-noto-cjk
   libenet-dev libsqlite3-dev libssl-dev
-  googletest libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )
 
