@@ -27,13 +27,30 @@ const AtlasGlyph& GlyphAtlas::glyph(FontFace& face, std::uint32_t glyphId, int p
   AtlasGlyph entry;
   GlyphBitmap bitmap;
   if (face.render(glyphId, pixelSize, bitmap) && bitmap.width > 0 && bitmap.height > 0) {
-    if (!place(bitmap, entry)) {
-      // Full: start again. Quads already made this frame may lose their glyph for one frame.
-      empty();
-      place(bitmap, entry);
-    }
+    placeRestarting(bitmap, entry);
   }
   return glyphs_.emplace(key, entry).first->second;
+}
+
+const AtlasGlyph& GlyphAtlas::stamp(std::uint64_t key, const Image& coverage) {
+  if (auto it = stamps_.find(key); it != stamps_.end()) return it->second;
+  AtlasGlyph entry;
+  if (coverage.channels == 1 && coverage.width > 0 && coverage.height > 0) {
+    GlyphBitmap bitmap;
+    bitmap.width = coverage.width;
+    bitmap.height = coverage.height;
+    bitmap.pitch = coverage.width;
+    bitmap.rows = coverage.pixels.data();
+    placeRestarting(bitmap, entry);
+  }
+  return stamps_.emplace(key, entry).first->second;
+}
+
+void GlyphAtlas::placeRestarting(const GlyphBitmap& bitmap, AtlasGlyph& out) {
+  if (place(bitmap, out)) return;
+  // Full: start again. Quads already made this frame may lose their glyph for one frame.
+  empty();
+  place(bitmap, out);
 }
 
 bool GlyphAtlas::place(const GlyphBitmap& bitmap, AtlasGlyph& out) {
@@ -81,6 +98,7 @@ bool GlyphAtlas::place(const GlyphBitmap& bitmap, AtlasGlyph& out) {
 
 void GlyphAtlas::empty() {
   glyphs_.clear();
+  stamps_.clear();
   for (std::size_t i = 0; i < pagesInUse_; ++i) {
     Page& page = pages_[i];
     std::fill(page.image.pixels.begin(), page.image.pixels.end(), std::uint8_t(0));

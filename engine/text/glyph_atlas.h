@@ -35,6 +35,10 @@ class GlyphAtlas {
 
   // The glyph drawn at a pixel size; the reference holds until the next call.
   const AtlasGlyph& glyph(FontFace& face, std::uint32_t glyphId, int pixelSize);
+  // Any other coverage picture (an A8 image: the interface's rounded-corner discs) placed beside the
+  // glyphs under a key of the caller's, so panels and their text draw from one texture. Like a
+  // glyph, it must be asked for again once the generation changed.
+  const AtlasGlyph& stamp(std::uint64_t key, const Image& coverage);
 
   std::uint64_t generation() const { return generation_; }
   // Empties the atlas if it reached its last page during the frame. The frame loop calls it.
@@ -52,6 +56,7 @@ class GlyphAtlas {
     ShelfPacker packer;
   };
   bool place(const GlyphBitmap& bitmap, AtlasGlyph& out);
+  void placeRestarting(const GlyphBitmap& bitmap, AtlasGlyph& out);
   void empty();
 
   int pageSize_;
@@ -61,6 +66,7 @@ class GlyphAtlas {
   std::deque<Page> pages_;
   std::size_t pagesInUse_ = 0;
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
+  std::unordered_map<std::uint64_t, AtlasGlyph> stamps_;
   std::uint64_t generation_ = 1;
   bool emptyAtFrameEnd_ = false;
   bool toldTooLarge_ = false;

@@ -49,7 +49,8 @@ void addRectShape(std::vector<ShapeQuad>& out, glm::vec2 min, glm::vec2 max, glm
                  texture});
 }
 
-void addRoundedShape(std::vector<ShapeQuad>& out, glm::vec2 min, glm::vec2 max, float radius, const Image& disc) {
+void addRoundedShape(std::vector<ShapeQuad>& out, glm::vec2 min, glm::vec2 max, float radius, const Image* texture,
+                     glm::vec2 uvMin, glm::vec2 uvMax) {
   const glm::vec2 size = max - min;
   const float r = std::clamp(radius, 0.0f, 0.5f * std::min(size.x, size.y));
   // Three columns and three rows: the corners take the disc's quarters, the edges a line through
@@ -60,8 +61,9 @@ void addRoundedShape(std::vector<ShapeQuad>& out, glm::vec2 min, glm::vec2 max, 
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
-      addRectShape(out, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], us[row]}, {us[col + 1], us[row + 1]},
-                   &disc);
+      const glm::vec2 from = uvMin + (uvMax - uvMin) * glm::vec2(us[col], us[row]);
+      const glm::vec2 to = uvMin + (uvMax - uvMin) * glm::vec2(us[col + 1], us[row + 1]);
+      addRectShape(out, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, from, to, texture);
     }
 }
 

@@ -20,8 +20,10 @@ void addRectShape(std::vector<ShapeQuad>& out, glm::vec2 min, glm::vec2 max, glm
                   const Image* texture);
 
 // A rectangle whose corners are quarter circles of `radius` (at most half the shorter side), cut
-// from `disc`: a disc filling its image, its coverage in alpha.
-void addRoundedShape(std::vector<ShapeQuad>& out, glm::vec2 min, glm::vec2 max, float radius, const Image& disc);
+// from a disc that fills the part uvMin..uvMax of `texture`, its coverage in alpha (the disc
+// images below, placed in the glyph atlas so panels batch with their text).
+void addRoundedShape(std::vector<ShapeQuad>& out, glm::vec2 min, glm::vec2 max, float radius, const Image* texture,
+                     glm::vec2 uvMin, glm::vec2 uvMax);
 
 // An antialiased disc: rounded corners.
 const Image& discImage();

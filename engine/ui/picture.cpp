@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text.h"
+
 namespace eng {
+namespace {
+// The keys of the two corner discs in the glyph atlas.
+constexpr std::uint64_t kDiscStamp = 1;
+constexpr std::uint64_t kSoftDiscStamp = 2;
+}  // namespace
 
 ENG_REGISTER(Picture) { Picture::describe(c); }
 
@@ -105,7 +113,12 @@ void Picture::cut(const std::array<ui::FillPiece, 4>& pieces, int pieceCount, gl
   }
 }
 
+bool Picture::meshOutdated() const {
+  return atlasGeneration_ != 0 && atlasGeneration_ != glyphAtlas().generation();
+}
+
 void Picture::buildMesh(const ui::LocalRect& rect, float, UiMesh& mesh, UiMesh& underlay) {
+  atlasGeneration_ = 0;
   std::array<ui::FillPiece, 4> pieces;
   const int pieceCount =
       ui::fillPieces({fillMethod_, fillAmount_, fillFromEnd_, fillClockwise_}, rect, pieces);
@@ -114,16 +127,21 @@ void Picture::buildMesh(const ui::LocalRect& rect, float, UiMesh& mesh, UiMesh& 
   if (shadow_ && shadowColor_.a > 0.0f) {
     const float spread = std::max(0.0f, shadowSoftness_);
     shapes_.clear();
+    const AtlasGlyph& soft = glyphAtlas().stamp(kSoftDiscStamp, ui::softDiscImage());
     ui::addRoundedShape(shapes_, rect.min + shadowOffset_ - spread, rect.max + shadowOffset_ + spread,
-                        cornerRadius_ + spread, ui::softDiscImage());
+                        cornerRadius_ + spread, soft.page, soft.uvMin, soft.uvMax);
+    atlasGeneration_ = glyphAtlas().generation();
     cut(pieces, pieceCount, shadowOffset_, shadowColor_, underlay);
   }
 
   shapes_.clear();
   if (sprite_)
     ui::addRectShape(shapes_, rect.min, rect.max, sprite_->uvMin, sprite_->uvMax, sprite_->image.get());
-  else if (cornerRadius_ > 0.0f)
-    ui::addRoundedShape(shapes_, rect.min, rect.max, cornerRadius_, ui::discImage());
+  else if (cornerRadius_ > 0.0f) {
+    const AtlasGlyph& disc = glyphAtlas().stamp(kDiscStamp, ui::discImage());
+    ui::addRoundedShape(shapes_, rect.min, rect.max, cornerRadius_, disc.page, disc.uvMin, disc.uvMax);
+    atlasGeneration_ = glyphAtlas().generation();
+  }
   else
     ui::addRectShape(shapes_, rect.min, rect.max, glm::vec2(0.0f), glm::vec2(1.0f), nullptr);
   cut(pieces, pieceCount, glm::vec2(0.0f), color(), mesh);

@@ -51,6 +51,8 @@ class Picture final : public Graphic {
 
  protected:
   void buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, UiMesh& mesh, UiMesh& underlay) override;
+  // Rounded corners come from the glyph atlas, which may start again.
+  bool meshOutdated() const override;
 
  private:
   void cut(const std::array<ui::FillPiece, 4>& pieces, int pieceCount, glm::vec2 shift, glm::vec4 color,
@@ -67,6 +69,8 @@ class Picture final : public Graphic {
   glm::vec4 shadowColor_{0.0f, 0.0f, 0.0f, 0.35f};
   glm::vec2 shadowOffset_{0.0f, -6.0f};
   float shadowSoftness_ = 10.0f;
+  // The atlas generation the corners were cut under; 0 when the mesh uses no corners.
+  std::uint64_t atlasGeneration_ = 0;
 
   // Working storage of a rebuild, kept so rebuilding allocates nothing once warm.
   std::vector<ui::ShapeQuad> shapes_;

@@ -2,6 +2,9 @@
 // hook that recolours its quads.
 #include <gtest/gtest.h>
 
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -122,10 +125,13 @@ TEST_F(PictureTest, ARoundedPanelWithAShadowDrawsTheShadowFirstUnderIt) {
   picture->setShadow(true);
   const RecordingCanvas canvas = draw();
   ASSERT_EQ(canvas.quads.size(), 18u);  // nine for the shadow, nine for the panel
+  // Both discs sit in the glyph atlas, so a panel, its shadow and its text share one texture.
+  const eng::Image* atlas = eng::glyphAtlas().stamp(1, eng::ui::discImage()).page;
+  ASSERT_NE(atlas, nullptr);
   glm::vec2 shadowMin(1e9f), shadowMax(-1e9f);
   for (int i = 0; i < 9; ++i) {
     const auto& q = canvas.quads[std::size_t(i)];
-    EXPECT_EQ(q.texture, &eng::ui::softDiscImage());
+    EXPECT_EQ(q.texture, atlas);
     EXPECT_NEAR(q.color.a, 0.35f, 1e-3f);
     shadowMin = glm::min(shadowMin, q.min());
     shadowMax = glm::max(shadowMax, q.max());
@@ -135,7 +141,7 @@ TEST_F(PictureTest, ARoundedPanelWithAShadowDrawsTheShadowFirstUnderIt) {
   EXPECT_EQ(shadowMax, glm::vec2(350, 454));
   float panelArea = 0.0f;
   for (std::size_t i = 9; i < 18; ++i) {
-    EXPECT_EQ(canvas.quads[i].texture, &eng::ui::discImage());
+    EXPECT_EQ(canvas.quads[i].texture, atlas);
     EXPECT_EQ(canvas.quads[i].color, glm::vec4(0.2f, 0.6f, 1.0f, 1.0f));
     panelArea += canvas.quads[i].area();
   }
