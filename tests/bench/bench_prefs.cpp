@@ -63,9 +63,10 @@ void frameOfTwentyCommits(benchmark::State& state) {
 }
 BENCHMARK(frameOfTwentyCommits)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The parts on their own.
-void commitOnly(benchmark::State& state) {
+// The parts on their own: one commit, and (argument 1) one commit with its flush to the disk.
+void commitAlone(benchmark::State& state) {
   eng::log::setLevel(eng::log::Level::warning);
+  const bool flush = state.range(0) != 0;
   const fs::path folder = benchFolder();
   {
     eng::Prefs prefs(folder / "prefs.json");
@@ -74,28 +75,12 @@ void commitOnly(benchmark::State& state) {
     for (auto _ : state) {
       prefs.setString("ProfileValue00", fmt::format("{}", ++n));
       prefs.commit();
+      if (flush) prefs.flush();
     }
   }
   fs::remove_all(folder);
 }
-BENCHMARK(commitOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-void commitAndFlush(benchmark::State& state) {
-  eng::log::setLevel(eng::log::Level::warning);
-  const fs::path folder = benchFolder();
-  {
-    eng::Prefs prefs(folder / "prefs.json");
-    fill(prefs);
-    int n = 0;
-    for (auto _ : state) {
-      prefs.setString("ProfileValue00", fmt::format("{}", ++n));
-      prefs.commit();
-      prefs.flush();
-    }
-  }
-  fs::remove_all(folder);
-}
-BENCHMARK(commitAndFlush)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(commitAlone)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
