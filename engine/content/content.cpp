@@ -286,16 +286,6 @@ bool Content::hasScene(std::string_view name) const {
   return fs::exists(root_ / "scenes" / (std::string(name) + ".json"));
 }
 
-std::vector<std::string> Content::sceneNames() const {
-  std::vector<std::string> names;
-  const fs::path dir = root_ / "scenes";
-  if (fs::exists(dir))
-    for (const auto& entry : fs::directory_iterator(dir))
-      if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::vector<std::string> Content::templateNames() const {
   std::vector<std::string> names;
   for (const auto& [name, source] : templates_) names.push_back(name);

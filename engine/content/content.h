@@ -39,7 +39,6 @@ class Content {
   // Builds the named scene's objects at the world's root. Throws ContentError.
   void loadScene(World& world, std::string_view name);
   bool hasScene(std::string_view name) const;
-  std::vector<std::string> sceneNames() const;
   std::vector<std::string> templateNames() const;
 
   // Parses a JSON file under the content folder, naming the file and line when it does not parse.

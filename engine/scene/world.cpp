@@ -26,7 +26,6 @@ void World::makeCurrent() { gCurrent = this; }
 
 // ---------------------------------------------------------------- dispatch lists
 
-std::size_t World::behaviourCount(int callPoint) const { return lists_[callPoint].size(); }
 
 void World::addToDispatch(Behaviour& b) {
   const CallPoints& p = b.class_->callPoints;

@@ -85,7 +85,6 @@ class World {
   void runEndOfFrame();
   // Releases the memory of what was destroyed this frame.
   void flushDestroyed();
-  std::size_t behaviourCount(int callPoint) const;
 
   // --- used by objects and behaviours
   void activationChanged(GameObject& object, bool nowActive);
