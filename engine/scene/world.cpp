@@ -26,7 +26,6 @@ void World::makeCurrent() { gCurrent = this; }
 
 // ---------------------------------------------------------------- dispatch lists
 
-
 void World::addToDispatch(Behaviour& b) {
   const CallPoints& p = b.class_->callPoints;
   if (p.update) lists_[kUpdate].add(b, b.dispatchIndex_[kUpdate]);
