@@ -112,6 +112,8 @@ std::string checkArguments(const std::string& name, const std::vector<std::strin
   } else if (name == "set") {
     if (!(e = count(2, 2, "set SECTION.FIELD VALUE")).empty()) return e;
     if (a[0].find('.') == std::string::npos) return "set needs SECTION.FIELD, such as Modules.coinPlayer";
+  } else if (name == "call") {
+    if (!(e = count(1, 2, "call obj:PATH:Class.Method|SECTION.OPERATION [VALUE]")).empty()) return e;
   } else if (name == "clock") {
     if (!(e = count(1, 1, "clock YYYY-MM-DDTHH:MM:SS")).empty()) return e;
     if (!isClockText(a[0])) return "clock needs YYYY-MM-DDTHH:MM:SS, not \"" + a[0] + "\"";
@@ -271,6 +273,11 @@ bool ScriptRunner::startCommand(const ScriptCommand& c) {
   } else if (c.name == "set") {
     std::string error;
     if (!app_.dump().set(a[0], unquote(a[1]), error)) return fail(c, error);
+    return true;
+  } else if (c.name == "call") {
+    std::string error;
+    if (!app_.dump().call(app_.world(), a[0], a.size() == 2 ? unquote(a[1]) : std::string(), error))
+      return fail(c, error);
     return true;
   } else if (c.name == "clock") {
     std::string error;

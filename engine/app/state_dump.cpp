@@ -16,32 +16,33 @@ Json engineSection(World& world, std::string_view name) {
 
 bool isEngineSection(std::string_view name) { return name == "frame" || name == "time" || name == "realtime"; }
 
-std::optional<Json> lookupBehaviourField(World& world, std::string_view target, std::string& error) {
-  // obj:PATH:Class.field — the path may itself hold '/' but not ':'.
+// obj:PATH:Class.member — the path may itself hold '/' but not ':'. Null with a message when the
+// object or the behaviour is not there.
+Behaviour* findBehaviour(World& world, std::string_view target, std::string_view& member, std::string& error) {
   const auto colon = target.rfind(':');
-  if (colon == std::string_view::npos) {
-    error = "expected obj:PATH:Class.field";
-    return std::nullopt;
+  const auto dot = colon == std::string_view::npos ? colon : target.find('.', colon);
+  if (dot == std::string_view::npos) {
+    error = "expected obj:PATH:Class.member";
+    return nullptr;
   }
   const std::string_view path = target.substr(0, colon);
-  const std::string_view member = target.substr(colon + 1);
-  const auto dot = member.find('.');
-  if (dot == std::string_view::npos) {
-    error = "expected obj:PATH:Class.field";
-    return std::nullopt;
-  }
   GameObject* object = world.findPath(path);
   if (!object) {
     error = "no object at " + std::string(path);
-    return std::nullopt;
+    return nullptr;
   }
-  const std::string_view className = member.substr(0, dot);
-  const std::string_view fieldName = member.substr(dot + 1);
+  const std::string_view className = target.substr(colon + 1, dot - colon - 1);
+  member = target.substr(dot + 1);
   Behaviour* b = object->getComponent(className);
-  if (!b) {
-    error = std::string(path) + " has no " + std::string(className);
-    return std::nullopt;
-  }
+  if (!b) error = std::string(path) + " has no " + std::string(className);
+  return b;
+}
+
+std::optional<Json> lookupBehaviourField(World& world, std::string_view target, std::string& error) {
+  std::string_view fieldName;
+  Behaviour* b = findBehaviour(world, target, fieldName, error);
+  if (!b) return std::nullopt;
+  const std::string_view className = b->classInfo().name;
   const FieldInfo* f = b->classInfo().findField(fieldName);
   if (!f) {
     error = std::string(className) + " has no registered field " + std::string(fieldName);
@@ -50,10 +51,43 @@ std::optional<Json> lookupBehaviourField(World& world, std::string_view target, 
   return f->dump(*b);
 }
 
+// A script's argument as a named message would carry it: a number, true or false, or a text.
+Value argumentValue(std::string_view text) {
+  if (text.empty()) return {};
+  if (text == "true" || text == "false") return text == "true";
+  const std::string s(text);
+  char* end = nullptr;
+  const long whole = std::strtol(s.c_str(), &end, 10);
+  if (*end == '\0') return int(whole);
+  const float number = std::strtof(s.c_str(), &end);
+  if (*end == '\0') return number;
+  return s;
+}
+
 }  // namespace
 
-void StateDump::addSection(std::string name, Getter get, Setter set) {
-  sections_[std::move(name)] = Section{std::move(get), std::move(set)};
+void StateDump::addSection(std::string name, Getter get, Setter set, Caller call) {
+  sections_[std::move(name)] = Section{std::move(get), std::move(set), std::move(call)};
+}
+
+bool StateDump::call(World& world, std::string_view target, std::string_view argument, std::string& error) const {
+  if (target.starts_with("obj:")) {
+    std::string_view method;
+    Behaviour* b = findBehaviour(world, target.substr(4), method, error);
+    if (!b) return false;
+    if (!b->callMethod(method, argumentValue(argument))) {
+      error = b->classInfo().name + " has no registered method " + std::string(method);
+      return false;
+    }
+    return true;
+  }
+  const auto dot = target.find('.');
+  auto it = dot == std::string_view::npos ? sections_.end() : sections_.find(target.substr(0, dot));
+  if (it == sections_.end() || !it->second.call) {
+    error = "expected obj:PATH:Class.Method or SECTION.OPERATION of a section with operations";
+    return false;
+  }
+  return it->second.call(target.substr(dot + 1), argument, error);
 }
 
 Json StateDump::full(World& world) const {

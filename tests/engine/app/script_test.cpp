@@ -91,6 +91,18 @@ TEST(ScriptRun, UntilGivesUpAfterItsTime) {
   EXPECT_NE(r.log.find("found 1"), std::string::npos) << r.log;
 }
 
+TEST(ScriptRun, CallRunsABehavioursMethodOrASectionsOperation) {
+  const HostRun r = runHost(
+      "call obj:Walkers/A:Wanderer.SetStep 2.5\n"
+      "expect obj:Walkers/A:Wanderer.step == 2.5\n"
+      "call Game.LevelUp\n"
+      "expect Game.level == 2\n");
+  EXPECT_EQ(r.exitCode, 0) << r.log;
+  EXPECT_NE(runHost("call obj:Walkers/A:Wanderer.Jump\n").log.find("Wanderer has no registered method Jump"),
+            std::string::npos);
+  EXPECT_NE(runHost("call Game.Win\n").log.find("Game has no operation Win"), std::string::npos);
+}
+
 TEST(ScriptRun, UnknownPathsAndUnavailableFacilitiesFailClearly) {
   EXPECT_NE(runHost("expect nothing.here == 1\n").log.find("the dump has no section \"nothing\""), std::string::npos);
   EXPECT_NE(runHost("expect obj:Walkers/C:Wanderer.x == 1\n").log.find("no object at Walkers/C"), std::string::npos);

@@ -15,6 +15,7 @@ class Wanderer : public eng::Behaviour {
   int fixedSteps = 0;
   void update() override { x += eng::random().range(-step, step) * eng::Time::deltaTime(); }
   void fixedUpdate() override { ++fixedSteps; }
+  void SetStep(float newStep) { step = newStep; }
 };
 
 class PointerCounter : public eng::Behaviour {
@@ -42,6 +43,7 @@ int gLevel = 1;
 
 ENG_REGISTER(Wanderer) {
   c.field("step", &Wanderer::step).field("x", &Wanderer::x).field("fixedSteps", &Wanderer::fixedSteps);
+  c.method("SetStep", &Wanderer::SetStep);
 }
 ENG_REGISTER(PointerCounter) {
   c.field("downs", &PointerCounter::downs)
@@ -68,6 +70,14 @@ int main(int argc, char** argv) {
             return false;
           }
           gLevel = std::atoi(std::string(value).c_str());
+          return true;
+        },
+        [](std::string_view operation, std::string_view, std::string& error) {
+          if (operation != "LevelUp") {
+            error = "Game has no operation " + std::string(operation);
+            return false;
+          }
+          ++gLevel;
           return true;
         });
   };
