@@ -1,19 +1,49 @@
 #include "core/game_setup.h"
 
+#include <utility>
+
 #include "core/modules.h"
 #include "core/shown_dump.h"
 #include "runner/hero_dump.h"
+#include "track/track_dump.h"
+
+namespace {
+
+// The hub's operations a script may run, as the game's own flows would: saving the restart point,
+// or one of the saved values after setting it.
+constexpr std::pair<std::string_view, void (*)()> kScriptOperations[] = {
+    {"UpdateIndexRunTerrain", &Modules::UpdateIndexRunTerrain},
+    {"SaveIndexTypeTerrain", &Modules::SaveIndexTypeTerrain},
+    {"SaveIndexRunTerrain", &Modules::SaveIndexRunTerrain},
+    {"SaveCodeRunTerrain", &Modules::SaveCodeRunTerrain},
+    {"SaveGameGuide", &Modules::SaveGameGuide},
+};
+
+bool callModules(std::string_view operation, std::string_view, std::string& error) {
+  for (const auto& [name, run] : kScriptOperations)
+    if (operation == name) {
+      run();
+      return true;
+    }
+  error = "Modules has no operation " + std::string(operation) + " for scripts";
+  return false;
+}
+
+}  // namespace
 
 eng::GameSetup velloranSetup() {
   eng::GameSetup setup;
   setup.defaultScene = "Loading";
   setup.onStart = [](eng::App& app) {
-    app.dump().addSection("Modules", [] { return Modules::Dump(); },
-                          [](std::string_view field, std::string_view value, std::string& error) {
-                            return Modules::SetFromText(field, value, error);
-                          });
+    app.dump().addSection(
+        "Modules", [] { return Modules::Dump(); },
+        [](std::string_view field, std::string_view value, std::string& error) {
+          return Modules::SetFromText(field, value, error);
+        },
+        callModules);
     app.dump().addSection("hero", [] { return DumpHero(); });
     app.dump().addSection("shown", [] { return DumpShown(); });
+    app.dump().addSection("track", [] { return DumpTrack(); });
   };
   return setup;
 }

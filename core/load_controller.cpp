@@ -3,8 +3,10 @@
 #include "core/modules.h"
 #include "core/run_effect_panel.h"
 #include "engine/app/app.h"
+#include "engine/base/log.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
+#include "track/create_pool_terrains.h"
 
 ENG_REGISTER(LoadController) {
   c.field("nameSceneLoad", &LoadController::nameSceneLoad)
@@ -22,9 +24,9 @@ ENG_REGISTER(LoadController) {
 
 namespace {
 
-// How much of the track's chunk pool is built. The game has no chunk pool yet (the track lays
-// none), and a pool that is not there has nothing left to build.
-float poolPercent(const eng::GameObject*) { return 1.0f; }
+CreatePoolTerrains* chunkPool() {
+  return Modules::poolTerrains ? Modules::poolTerrains->getComponent<CreatePoolTerrains>() : nullptr;
+}
 
 }  // namespace
 
@@ -34,10 +36,18 @@ void LoadController::CallStart() {
   invoke("CallRun", 1.0f);
 }
 
-void LoadController::CallRun() { invoke("CheckProgress", 0.02f); }
+void LoadController::CallRun() {
+  if (CreatePoolTerrains* pool = chunkPool())
+    pool->CallStart();
+  else
+    eng::log::error("loading: the page has no chunk pool; the main scene starts without a track");
+  invoke("CheckProgress", 0.02f);
+}
 
 void LoadController::CheckProgress() {
-  const float fill = poolPercent(Modules::poolTerrains.get());
+  // A loading page without a chunk pool has nothing to wait for.
+  const CreatePoolTerrains* pool = chunkPool();
+  const float fill = pool ? pool->GetPercent() : 1.0f;
   if (imgProgress) {
     imgProgress->setFillAmount(fill);
     imgProgress->setColor(glm::mix(colorStart, colorEnd, imgProgress->fillAmount()));

@@ -14,6 +14,7 @@
 #include "runner/camera_controller.h"
 #include "runner/enemy_controller.h"
 #include "runner/hero_controller.h"
+#include "track/terrain_controller.h"
 #include "engine/base/motion.h"
 
 ENG_REGISTER(PageMainGame) {
@@ -177,6 +178,7 @@ void PageMainGame::ResetGame() {
   if (textTotalKeys) textTotalKeys->setText(std::to_string(Modules::totalKey));
 
   Modules::ResetGame();
+  if (auto* terrain = gameObject().getComponent<TerrainController>()) terrain->ResetTerrain();
   if (auto* camera = gameObject().getComponent<CameraController>()) camera->CallStart();
 
   CreateCharacters();

@@ -6,6 +6,8 @@
 #include "runner/enemy_controller.h"
 #include "runner/hero_controller.h"
 #include "runner/skis_controller.h"
+#include "track/terrain_controller.h"
+#include "track/terrain_information.h"
 
 namespace {
 
@@ -45,9 +47,13 @@ void PageMainGame::CreateCharacters() {
   cancelInvoke("HideCarPolice");
   if (policeCar.root) {
     if (carPolice) world.destroy(carPolice.get());
-    // The car stands on the track's first chunk once the track lays chunks; until then on the page.
-    carPolice = world.instantiate(policeCar, pointPoliceCar + glm::vec3(0.0f, ground, 0.0f), glm::quat(1, 0, 0, 0),
-                                  containMainGame.get());
+    // The car stands on the track's first chunk, so it goes by with the track; on the page without one.
+    const TerrainController* terrain = gameObject().getComponent<TerrainController>();
+    eng::GameObject* stand = terrain && !terrain->listShowTerrain.empty() && terrain->listShowTerrain.front()
+                                 ? &terrain->listShowTerrain.front()->gameObject()
+                                 : containMainGame.get();
+    carPolice = world.instantiate(policeCar, glm::vec3(0.0f), glm::quat(1, 0, 0, 0), stand);
+    carPolice->transform().setPosition(pointPoliceCar + glm::vec3(0.0f, ground, 0.0f));
   }
 
   if (hero) Modules::SetModelUseItem(&hero->gameObject(), hero->codeBody, hero->mySkis.root.get(), "Skis", true);

@@ -6,6 +6,7 @@
 #include "core/language_labels.h"
 #include "core/modules.h"
 #include "core/page_main_game.h"
+#include "core/upper_case.h"
 #include "engine/net/http.h"
 #include "engine/render/image_codec.h"
 #include "engine/ui/picture.h"
@@ -13,13 +14,6 @@
 #include "localisation/all_languages.h"
 
 namespace {
-
-std::string upperCase(std::string text) {
-  // Letters outside ASCII keep their case; their bytes are never touched.
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return text;
-}
 
 eng::GameObject* markerChild(const modules_types::ObjectRef& marker, std::string_view name) {
   return marker ? marker->findChild(name) : nullptr;
@@ -62,7 +56,7 @@ void PageMainGame::UpdateAvatarEnemy() {
   const auto& scores = Modules::fbHighScore;
   if (!scores.empty()) {
     if (!Modules::fbAvatarEnemy.empty()) startRoutine(LoadImage(Modules::fbAvatarEnemy.back()));
-    if (label && !Modules::fbNameEnemy.empty()) label->setText(upperCase(Modules::fbNameEnemy.back()));
+    if (label && !Modules::fbNameEnemy.empty()) label->setText(UpperCaseAscii(Modules::fbNameEnemy.back()));
     Modules::totalScoreNow = scores.back();
   } else {
     // The marker's own placeholder picture stays on "Avatar".

@@ -1,5 +1,7 @@
 // One saver per stored value: each reads its field, writes its text form through the scrambled
 // store and commits at once.
+#include <cmath>
+
 #include "core/modules.h"
 #include "core/profile_text.h"
 #include "core/save_load_data.h"
@@ -7,6 +9,7 @@
 #include "engine/device/device.h"
 #include "engine/prefs/prefs.h"
 #include "localisation/all_languages.h"
+#include "track/terrain_controller.h"
 
 namespace {
 void save(const std::string& key, const std::string& text) { SaveLoadData::SaveData(key, text, true); }
@@ -63,8 +66,23 @@ void Modules::SaveSettingValue() {
   save("SaveCurvedWorld", text(curvedWorld));
 }
 
-// The track generator fills this in: it knows the restart point.
-void Modules::UpdateIndexRunTerrain() {}
+void Modules::UpdateIndexRunTerrain() {
+  TerrainController* terrain = TerrainController::Current();
+  if (!terrain) return;
+  const glm::vec4 point = terrain->GetPointRunTerrain();
+  // A track with no chunk that may stand first keeps the restart point it had.
+  if (std::nearbyint(point.y) < 0.0f) return;
+  indexTypeTerrain = int(std::nearbyint(point.x));
+  indexRunTerrain = int(std::nearbyint(point.y));
+  pointRunTerrain = point.z;
+  pointHeroTerrain = point.w;
+  listCodeTerrain = terrain->listCodeTerrain;
+  SaveIndexTypeTerrain();
+  SaveIndexRunTerrain();
+  SavePointRunTerrain();
+  SavePointHeroTerrain();
+  SaveCodeRunTerrain();
+}
 
 void Modules::SaveNewDateTime(const std::string& firstSave) {
   const eng::LocalDateTime now = eng::Device::now();

@@ -175,6 +175,8 @@ class HeroController : public eng::Behaviour {
   void SetRigibodyNormal();
   void RemoveSpeedSlow();
   bool CheckNearGround(float heightCheck) const;
+  // Height of the ground under the middle lane, for the track's restart point.
+  float GetGroundNear() const;
   void HandleOnTerrain();
   glm::vec3 GetOldPoint() const { return oldPointBefore; }
   void ResetStatus();

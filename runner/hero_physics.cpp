@@ -59,6 +59,34 @@ bool HeroController::CheckNearGround(float heightCheck) const {
   return std::abs(hit.point.y - origin.y) <= heightCheck;
 }
 
+namespace {
+
+// Terrain is ground unless it is an obstacle that can be knocked away; an obstacle that never is
+// counts too. Obstacles are read by their registered field, so the ground search needs nothing else
+// of the obstacle code.
+bool IsGround(eng::GameObject& object) {
+  const eng::Behaviour* barrier = object.getComponent("BarrierInformation");
+  if (!barrier) return object.layer() == eng::layers::byName("Terrain");
+  const eng::FieldInfo* neverDestroy = barrier->classInfo().findField("neverDestroy");
+  return neverDestroy && neverDestroy->dump(*barrier) == true;
+}
+
+}  // namespace
+
+float HeroController::GetGroundNear() const {
+  if (!pointCheckRay) return 0.0f;
+  const unsigned notHero = ~eng::layers::maskOf({"Hero"});
+  glm::vec3 origin{0.0f, pointCheckRay->transform().position().y, 0.0f};
+  for (int ray = 0; ray < 6; ++ray) {
+    eng::RaycastHit hit;
+    if (!eng::Physics::raycast(origin, {0.0f, -1.0f, 0.0f}, hit, std::numeric_limits<float>::infinity(), notHero))
+      return 0.0f;
+    if (eng::GameObject* object = hit.gameObject(); object && IsGround(*object)) return hit.point.y;
+    origin.y = hit.point.y - 0.1f;
+  }
+  return 0.0f;
+}
+
 void HeroController::HandleOnTerrain() {
   oldPointBefore = {LaneX(numberLaneOld), Position().y, 0.0f};
   mesStartJump = false;

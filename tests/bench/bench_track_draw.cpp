@@ -1,0 +1,62 @@
+// A live run of the real game drawn offscreen at 480 x 800 on the software renderer: the track's
+// chunks with their scenery, coins and props, the hero, the chaser and the run's display. Prints
+// the median frame rate of 300 frames and the draw calls per frame; it never fails. Targets: 100
+// frames per second or more with LP_NUM_THREADS=2, at most 40 draw calls a frame (each chunk's
+// scenery one merged mesh, coins and repeated props instanced).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/render/render_stats.h"
+#include "engine/render/window_host.h"
+#include "tests/bench/bench_track_run.h"
+#include "tests/support/test_app.h"
+
+int main() {
+  ::setenv("LP_NUM_THREADS", "2", 0);
+  eng::log::setLevel(eng::log::Level::warning);
+  eng::Options o;
+  o.host = eng::HostKind::offscreen;
+  o.contentDir = VELLORAN_CONTENT_DIR;
+  o.dataDir = eng::testing::freshTempDir("bench-track-draw");
+  std::string error;
+  auto host = eng::WindowHost::open(eng::HostKind::offscreen, o, error);
+  if (!host) {
+    std::printf("bench_track_draw: cannot draw here (%s); nothing measured\n", error.c_str());
+    return 0;
+  }
+  eng::App app(o);
+  app.setHost(std::move(host));
+  if (!track_bench::startRun(app, "bench_track_draw")) return 0;
+  for (int i = 0; i < 60; ++i) {
+    app.runFrame(track_bench::kFrame);
+    app.host().present();
+  }
+
+  using clock = std::chrono::steady_clock;
+  constexpr int kFrames = 300;
+  std::vector<double> seconds;
+  int mostDrawCalls = 0;
+  long drawCalls = 0, triangles = 0;
+  for (int i = 0; i < kFrames; ++i) {
+    const auto t0 = clock::now();
+    app.runFrame(track_bench::kFrame);
+    app.host().present();
+    seconds.push_back(std::chrono::duration<double>(clock::now() - t0).count());
+    const eng::RenderStats& stats = eng::renderStats();
+    mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
+    drawCalls += stats.drawCalls;
+    triangles += stats.triangles;
+  }
+  std::nth_element(seconds.begin(), seconds.begin() + kFrames / 2, seconds.end());
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("bench_track_draw: a run at 480 x 800 offscreen, LP_NUM_THREADS=%s, median of %d frames\n",
+              threads ? threads : "(unset)", kFrames);
+  std::printf("  %.1f frames/s (target 100 or more), %.1f draw calls a frame on average, %d at most (target 40 or "
+              "fewer), %ld triangles a frame\n",
+              1.0 / seconds[kFrames / 2], double(drawCalls) / kFrames, mostDrawCalls, triangles / kFrames);
+  return 0;
+}

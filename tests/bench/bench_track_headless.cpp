@@ -1,0 +1,53 @@
+// Ten minutes of a run of the real game on the headless host, the speed ramping up all the way:
+// the track moves every frame and recycles a chunk every second or so, each placement spreading
+// its restart over frames. Prints the median frame, the 99.9th percentile and the frames over
+// 4 ms (target: the 99.9th percentile under 2 ms, so recycling never spikes); it never fails.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "core/modules.h"
+#include "engine/base/log.h"
+#include "tests/bench/bench_track_run.h"
+#include "tests/support/test_app.h"
+#include "track/terrain_controller.h"
+
+int main() {
+  eng::log::setLevel(eng::log::Level::warning);
+  eng::Options o;
+  o.host = eng::HostKind::headless;
+  o.contentDir = VELLORAN_CONTENT_DIR;
+  o.dataDir = eng::testing::freshTempDir("bench-track");
+  eng::App app(o);
+  if (!track_bench::startRun(app, "bench_track_headless")) return 0;
+
+  using clock = std::chrono::steady_clock;
+  constexpr int kFrames = 60 * 60 * 10;
+  std::vector<double> ms;
+  ms.reserve(kFrames);
+  int recycled = 0;
+  const TerrainController* track = TerrainController::Current();
+  const void* first = track && !track->listShowTerrain.empty() ? track->listShowTerrain.front().get() : nullptr;
+  while (int(ms.size()) < kFrames && Modules::statusGame == StatusGame::play) {
+    // A lane change now and then, as a player would.
+    if (ms.size() % 120 == 60) track_bench::swipe(app, ms.size() % 240 == 60 ? -160.0f : 160.0f);
+    const auto t0 = clock::now();
+    app.runFrame(track_bench::kFrame);
+    ms.push_back(std::chrono::duration<double, std::milli>(clock::now() - t0).count());
+    const void* now = track && !track->listShowTerrain.empty() ? track->listShowTerrain.front().get() : nullptr;
+    if (now != first) ++recycled;
+    first = now;
+  }
+  const double gameSeconds = double(ms.size()) * track_bench::kFrame;
+  const auto over4 = std::count_if(ms.begin(), ms.end(), [](double v) { return v > 4.0; });
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&](double q) { return ms[std::min(ms.size() - 1, std::size_t(q * double(ms.size())))]; };
+  std::printf("bench_track_headless: %.0f s of a run (%s), %d chunks recycled, speed %.3f at the end, score %.0f\n",
+              gameSeconds, Modules::statusGame == StatusGame::play ? "still on" : "ended early", recycled,
+              double(Modules::speedGame), double(Modules::scorePlayer));
+  std::printf("bench_track_headless: %zu measured frames, median %.3f ms, 99.9th percentile %.3f ms, worst %.3f ms, "
+              "%ld frames over 4 ms (target: 99.9th percentile under 2 ms)\n",
+              ms.size(), at(0.5), at(0.999), ms.back(), long(over4));
+  return 0;
+}

@@ -1,0 +1,52 @@
+#include "tests/bench/bench_track_run.h"
+
+#include <cstdio>
+
+#include "core/game_setup.h"
+#include "core/modules.h"
+#include "engine/input/input.h"
+
+namespace track_bench {
+
+namespace {
+template <class Done>
+bool runUntil(eng::App& app, Done done, int maxFrames) {
+  for (int i = 0; i < maxFrames && !done(); ++i) app.runFrame(kFrame);
+  return done();
+}
+}  // namespace
+
+bool startRun(eng::App& app, const char* benchmark) {
+  if (!app.start(velloranSetup())) {
+    std::printf("%s: the game did not start; nothing measured\n", benchmark);
+    return false;
+  }
+  if (!runUntil(app, [] { return bool(Modules::mainCharacter) && Modules::statusGame == StatusGame::menu; }, 60 * 15)) {
+    std::printf("%s: the menu never showed; nothing measured\n", benchmark);
+    return false;
+  }
+  Modules::gameGuide = "NO";
+  app.runFrame(kFrame);
+  eng::input().pointerDown({240, 400});
+  app.runFrame(kFrame);
+  eng::input().pointerUp({240, 400});
+  if (!runUntil(app, [] { return Modules::statusGame == StatusGame::play; }, 60 * 10)) {
+    std::printf("%s: the run did not begin; nothing measured\n", benchmark);
+    return false;
+  }
+  return true;
+}
+
+void swipe(eng::App& app, float dx) {
+  eng::Input& in = eng::input();
+  in.pointerDown({240, 400});
+  app.runFrame(kFrame);
+  for (int i = 1; i <= 6; ++i) {
+    const glm::vec2 p(240.0f + dx * float(i) / 6.0f, 400.0f);
+    if (i < 6) in.pointerMove(p);
+    else in.pointerUp(p);
+    app.runFrame(kFrame);
+  }
+}
+
+}  // namespace track_bench
