@@ -31,13 +31,17 @@ class Canvas {
   // A quad with its four corners given (rotated or skewed shapes, radial fills as fans of quads).
   virtual void addCorners(const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color,
                           const Image* texture, glm::vec2 clipMin, glm::vec2 clipMax) = 0;
+  // An upright rectangle of one opaque colour (screen pixels, clipped like a quad), in order with
+  // the quads. It is drawn before the screen's cameras, which leave the pixels under it unshaded,
+  // and quads added before it stay hidden under it.
+  virtual void addOpaque(glm::vec2 min, glm::vec2 max, const glm::vec4& color) = 0;
   virtual glm::ivec2 size() const = 0;
 };
 
-// Overlay drawers run, in the order registered, after every camera has drawn; the interface
-// facility registers one. On the headless host nothing draws and they are not called. The list
-// starts empty for every game started (before the facilities install), so a drawer never outlives
-// the game that added it.
+// Overlay drawers run, in the order registered, before the cameras draw, and their quads are drawn
+// after every camera, over the screen; the interface facility registers one. On the headless host
+// nothing draws and they are not called. The list starts empty for every game started (before the
+// facilities install), so a drawer never outlives the game that added it.
 void addOverlayDrawer(std::function<void(Canvas&)> drawer);
 
 }  // namespace eng

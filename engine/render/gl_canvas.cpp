@@ -10,19 +10,45 @@ namespace eng::detail {
 namespace {
 // Texture coordinates that tell the shader to use the colour alone.
 constexpr glm::vec2 kPlainUv(-2.0f, -2.0f);
+
+// An upright quad that shows its texture texel for pixel along each side, or one line of texels
+// stretched across it (a rounded panel's edges and middle): glyphs and stamped corners. Sampled
+// without filtering it looks the same, and the software renderer's filtered reads are what most of
+// an interface's pixels cost there. A texel of slack covers corners stamped at the nearest size.
+bool texelForPixel(const glm::vec2 (&c)[4], const glm::vec2 (&uv)[4], const Image& texture) {
+  const glm::vec2 texels(float(texture.width), float(texture.height));
+  auto matches = [](float pixels, float run) {
+    return std::abs(run) < 1e-3f || std::abs(std::abs(run) - std::abs(pixels)) <= 1.0f;
+  };
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 side = c[(i + 1) % 4] - c[i];
+    const glm::vec2 run = (uv[(i + 1) % 4] - uv[i]) * texels;
+    const bool acrossX = std::abs(side.y) < 1e-4f, acrossY = std::abs(side.x) < 1e-4f;
+    if (acrossX && acrossY) continue;  // the two equal corners of a triangle drawn as a quad
+    if (acrossX ? std::abs(run.y) >= 1e-3f || !matches(side.x, run.x)
+                : !acrossY || std::abs(run.x) >= 1e-3f || !matches(side.y, run.y))
+      return false;
+  }
+  return true;
+}
 }  // namespace
 
 
 GlCanvas::~GlCanvas() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (opaqueVao_) glDeleteVertexArrays(1, &opaqueVao_);
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (opaqueBuffer_) glDeleteBuffers(1, &opaqueBuffer_);
+  if (unfilteredSampler_) glDeleteSamplers(1, &unfilteredSampler_);
   if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
 }
 
 bool GlCanvas::init(std::string& error) {
-  if (!program_.build(shaders::canvasVertex, shaders::canvasFragment, "", error)) return false;
+  auto withDepth = [](std::string_view vertex) { return std::string(shaders::interfaceDepth) + std::string(vertex); };
+  if (!program_.build(withDepth(shaders::canvasVertex), shaders::canvasFragment, "", error)) return false;
   screenUniform_ = program_.uniform("uScreen");
   textureUniform_ = program_.uniform("uTexture");
+  orderUniform_ = program_.uniform("uOrder");
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vertexBuffer_);
@@ -36,7 +62,32 @@ bool GlCanvas::init(std::string& error) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, order)));
+
+  if (!opaqueProgram_.build(withDepth(shaders::opaqueVertex), shaders::opaqueFragment, "", error)) return false;
+  opaqueScreenUniform_ = opaqueProgram_.uniform("uScreen");
+  opaqueOrderUniform_ = opaqueProgram_.uniform("uOrder");
+  glGenVertexArrays(1, &opaqueVao_);
+  glBindVertexArray(opaqueVao_);
+  glGenBuffers(1, &opaqueBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, opaqueBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  constexpr GLsizei opaqueStride = sizeof(OpaqueVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, opaqueStride,
+                        reinterpret_cast<void*>(offsetof(OpaqueVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, opaqueStride,
+                        reinterpret_cast<void*>(offsetof(OpaqueVertex, color)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, opaqueStride, reinterpret_cast<void*>(offsetof(OpaqueVertex, order)));
   glBindVertexArray(0);
+  glGenSamplers(1, &unfilteredSampler_);
+  glSamplerParameteri(unfilteredSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(unfilteredSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(unfilteredSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(unfilteredSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   vertices_.reserve(4 * 1024);
   batches_.reserve(128);
   ensureIndices(1024);
@@ -62,6 +113,47 @@ void GlCanvas::begin(glm::ivec2 screen) {
   screen_ = screen;
   vertices_.clear();
   batches_.clear();
+  opaque_.clear();
+  opaqueUploaded_ = false;
+  order_ = 0.0f;
+}
+
+void GlCanvas::addOpaque(glm::vec2 min, glm::vec2 max, const glm::vec4& color) {
+  min = glm::max(min, glm::vec2(0.0f));
+  max = glm::min(max, glm::vec2(screen_));
+  if (max.x <= min.x || max.y <= min.y) return;
+  const glm::u8vec4 c(glm::vec4(glm::clamp(glm::vec3(color), 0.0f, 1.0f), 1.0f) * 255.0f + 0.5f);
+  const float order = order_++;
+  opaque_.insert(opaque_.end(), {{min, c, order}, {{max.x, min.y}, c, order}, {max, c, order}, {{min.x, max.y}, c, order}});
+}
+
+bool GlCanvas::drawOpaque() {
+  if (opaque_.empty()) return false;
+  const std::size_t quads = opaque_.size() / 4;
+  ensureIndices(quads);
+  glBindVertexArray(opaqueVao_);
+  if (!opaqueUploaded_) {
+    // Uploaded once a frame, however many screen cameras ask.
+    glBindBuffer(GL_ARRAY_BUFFER, opaqueBuffer_);
+    const std::size_t bytes = opaque_.size() * sizeof(OpaqueVertex);
+    if (bytes > opaqueCapacity_) opaqueCapacity_ = std::max(bytes, opaqueCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(opaqueCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), opaque_.data());
+    opaqueUploaded_ = true;
+  }
+  glUseProgram(opaqueProgram_.id());
+  glUniform2f(opaqueScreenUniform_, float(screen_.x), float(screen_.y));
+  glUniform2f(opaqueOrderUniform_, order_, kSceneDepth);
+  // In the order they were added: a later rectangle is drawn over an earlier one.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+  glDepthFunc(GL_LESS);
+  glBindVertexArray(0);
+  return true;
 }
 
 void GlCanvas::add(const CanvasQuad& q) {
@@ -99,13 +191,20 @@ void GlCanvas::push(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], co
   const glm::ivec4 scissor(s0.x, s0.y, s1.x - s0.x, s1.y - s0.y);
   // A plain quad samples nothing, so it joins whatever batch is open.
   const bool plain = texture == nullptr;
-  const bool joins = !batches_.empty() && batches_.back().scissor == scissor &&
-                     (plain || batches_.back().texture == texture || batches_.back().texture == nullptr);
-  if (!joins) batches_.push_back({texture, scissor, vertices_.size() / 4, 0});
-  if (!plain) batches_.back().texture = texture;
+  const bool exact = !plain && texelForPixel(corners, uvs, *texture);
+  auto joins = [&](const Batch& b) {
+    if (b.scissor != scissor) return false;
+    return plain || b.texture == nullptr || (b.texture == texture && b.exact == exact);
+  };
+  if (batches_.empty() || !joins(batches_.back())) batches_.push_back({texture, exact, scissor, vertices_.size() / 4, 0});
+  if (!plain) {
+    batches_.back().texture = texture;
+    batches_.back().exact = exact;
+  }
   ++batches_.back().quadCount;
   const glm::u8vec4 c(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
-  for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], plain ? kPlainUv : uvs[i], c});
+  const float order = order_++;
+  for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], plain ? kPlainUv : uvs[i], c, order});
 }
 
 void GlCanvas::flush(std::int64_t frame, RenderStats& stats) {
@@ -120,7 +219,10 @@ void GlCanvas::flush(std::int64_t frame, RenderStats& stats) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
 
   glViewport(0, 0, screen_.x, screen_.y);
-  glDisable(GL_DEPTH_TEST);
+  // Over the scene, but not over the opaque rectangles that come later in the order.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -128,16 +230,21 @@ void GlCanvas::flush(std::int64_t frame, RenderStats& stats) {
   glUseProgram(program_.id());
   glUniform2f(screenUniform_, float(screen_.x), float(screen_.y));
   glUniform1i(textureUniform_, 0);
+  glUniform2f(orderUniform_, order_, kSceneDepth);
   glActiveTexture(GL_TEXTURE0);
   for (const Batch& b : batches_) {
     glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture, TextureUse::interface, frame));
+    glBindSampler(0, b.exact ? unfilteredSampler_ : 0);
     glScissor(b.scissor.x, b.scissor.y, b.scissor.z, b.scissor.w);
     glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(b.firstQuad * 6 * sizeof(std::uint32_t)));
     ++stats.drawCalls;
   }
+  glBindSampler(0, 0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Internal: the interface pass. Quads are kept in the order they were added and drawn in batches
-// that share a texture and a clip rectangle, with alpha blending, over the screen.
+// that share a texture and a clip rectangle, with alpha blending, over the screen. Opaque
+// rectangles are drawn first, before the screen's cameras, without blending; every quad and
+// rectangle takes a depth from its place in the order (later is nearer, and all of it nearer than
+// any scene, whose depths start at kSceneDepth), so a quad added before an opaque rectangle stays
+// hidden under it and the scene is not shaded there at all.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +15,9 @@
 #include "engine/render/render_stats.h"
 
 namespace eng::detail {
+
+// Scenes draw into depths from here to 1; the interface takes the nearer ones.
+constexpr float kSceneDepth = 1.0f / 64.0f;
 
 class GlCanvas final : public Canvas {
  public:
@@ -24,10 +31,14 @@ class GlCanvas final : public Canvas {
   void begin(glm::ivec2 screen);
   // Draws what was collected into the bound framebuffer.
   void flush(std::int64_t frame, RenderStats& stats);
+  // Draws the opaque rectangles, with their depths, into the bound framebuffer (the screen),
+  // wherever the scissor was; after every clear of the screen. True when it drew.
+  bool drawOpaque();
 
   void add(const CanvasQuad& quad) override;
   void addCorners(const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color, const Image* texture,
                   glm::vec2 clipMin, glm::vec2 clipMax) override;
+  void addOpaque(glm::vec2 min, glm::vec2 max, const glm::vec4& color) override;
   glm::ivec2 size() const override { return screen_; }
 
  private:
@@ -35,9 +46,16 @@ class GlCanvas final : public Canvas {
     glm::vec2 position;
     glm::vec2 uv;
     glm::u8vec4 color;
+    float order;  // place in the frame's order of quads and rectangles
+  };
+  struct OpaqueVertex {
+    glm::vec2 position;
+    glm::u8vec4 color;
+    float order;
   };
   struct Batch {
     const Image* texture;
+    bool exact;  // every textured quad shows its texture texel for pixel: read without filtering
     glm::ivec4 scissor;  // x, y, w, h
     std::size_t firstQuad;
     std::size_t quadCount;
@@ -50,12 +68,22 @@ class GlCanvas final : public Canvas {
   GlProgram program_;
   int screenUniform_ = -1;
   int textureUniform_ = -1;
+  int orderUniform_ = -1;
+  GlProgram opaqueProgram_;
+  int opaqueScreenUniform_ = -1;
+  int opaqueOrderUniform_ = -1;
   unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  unsigned opaqueVao_ = 0, opaqueBuffer_ = 0;
+  unsigned unfilteredSampler_ = 0;
+  std::size_t opaqueCapacity_ = 0;
+  bool opaqueUploaded_ = false;
+  float order_ = 0.0f;  // places handed out this frame
   std::size_t vertexCapacity_ = 0;
   std::size_t indexQuads_ = 0;
   glm::ivec2 screen_{0};
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<OpaqueVertex> opaque_;  // four corners each, bottom left going round
   std::vector<std::uint32_t> indexScratch_;
 };
 

@@ -53,6 +53,9 @@ void Renderer::draw() {
   GlFramebuffer& screen = host_.screen();
   if (!screen.ensure(host_.screenSize())) return;
   const FrameState frame = gatherFrameState(frame_);
+  // The interface is gathered first, so the screen's cameras know what it will cover.
+  canvas_.begin(screen.size());
+  for (const auto& drawer : overlayDrawers()) drawer(canvas_);
 
   // Pictures first, so a screen camera could show one; then the screen, lowest depth first.
   cameras_.clear();
@@ -69,19 +72,19 @@ void Renderer::draw() {
   for (const Camera* camera : cameras_) {
     GlFramebuffer* target = camera->targetTexture ? framebufferFor(*camera->targetTexture) : &screen;
     if (!target) continue;
-    scene_.draw(*camera, *target, frame, gStats);
+    scene_.draw(*camera, *target, frame, gStats, target == &screen ? &canvas_ : nullptr);
     screenDrawn = screenDrawn || target == &screen;
   }
   if (!screenDrawn) {
     glBindFramebuffer(GL_FRAMEBUFFER, screen.id());
+    glViewport(0, 0, screen.size().x, screen.size().y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (canvas_.drawOpaque()) ++gStats.drawCalls;
   }
   screen.drawn = true;
 
   glBindFramebuffer(GL_FRAMEBUFFER, screen.id());
-  canvas_.begin(screen.size());
-  for (const auto& drawer : overlayDrawers()) drawer(canvas_);
   canvas_.flush(frame_, gStats);
 
   if (frame_ % 300 == 0) {

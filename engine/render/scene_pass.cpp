@@ -228,7 +228,8 @@ void ScenePass::drawRuns(const std::vector<Run>& runs, const MergedGeometry& mer
   if (mirrored) glFrontFace(GL_CCW);
 }
 
-void ScenePass::draw(const Camera& camera, GlFramebuffer& target, const FrameState& frame, RenderStats& stats) {
+void ScenePass::draw(const Camera& camera, GlFramebuffer& target, const FrameState& frame, RenderStats& stats,
+                     GlCanvas* interface) {
   const glm::ivec4 rect = camera.pixelRect(target.size());
   if (rect.z <= 0 || rect.w <= 0) return;
   ++pass_;
@@ -252,6 +253,15 @@ void ScenePass::draw(const Camera& camera, GlFramebuffer& target, const FrameSta
       break;
   }
   target.drawn = true;
+  if (interface) {
+    // The whole screen, not just this camera's part: the interface lies over every camera.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, target.size().x, target.size().y);
+    if (interface->drawOpaque()) ++stats.drawCalls;
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+  }
+  glDepthRange(kSceneDepth, 1.0);
 
   View v;
   const float aspect = float(rect.z) / float(rect.w);
@@ -295,6 +305,7 @@ void ScenePass::draw(const Camera& camera, GlFramebuffer& target, const FrameSta
   }
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
+  glDepthRange(0.0, 1.0);
 }
 
 }  // namespace eng::detail

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/frame_state.h"
+#include "engine/render/gl_canvas.h"
 #include "engine/render/gl_framebuffer.h"
 #include "engine/render/gl_mesh_cache.h"
 #include "engine/render/gl_program.h"
@@ -32,7 +33,11 @@ class ScenePass {
   ~ScenePass();
 
   bool init(std::string& error);
-  void draw(const Camera& camera, GlFramebuffer& target, const FrameState& frame, RenderStats& stats);
+  // `interface` is the interface drawn over the target (the screen): its opaque parts are drawn
+  // after the camera's clear, and the camera does not shade what they cover. Null for a render
+  // target. Scenes draw at depths from kSceneDepth on, behind the whole interface.
+  void draw(const Camera& camera, GlFramebuffer& target, const FrameState& frame, RenderStats& stats,
+            GlCanvas* interface);
 
  private:
   struct Item {

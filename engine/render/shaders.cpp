@@ -127,15 +127,25 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
+// Put before the interface's vertex shaders: the depth, in clip space, of place `order` among
+// places.x of them, all nearer than places.y, where scenes begin. Later places are nearer.
+const std::string_view interfaceDepth = R"(
+float interfaceDepth(float order, vec2 places) {
+  return 2.0 * places.y * (places.x - order) / (places.x + 1.0) - 1.0;
+}
+)";
+
 const std::string_view canvasVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aOrder;
 uniform vec2 uScreen;
+uniform vec2 uOrder;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, interfaceDepth(aOrder, uOrder), 1.0);
   vUv = vec2(aUv.x, 1.0 - aUv.y);
   vColor = aColor;
 }
@@ -147,7 +157,33 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = vUv.x < -1.0 ? vColor : texture(uTexture, vUv) * vColor; }
+void main() {
+  if (vUv.x < -1.0)
+    fragColor = vColor;
+  else
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+// Opaque interface rectangles, drawn before the scene with the depth of their place in the order.
+const std::string_view opaqueVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in float aOrder;
+uniform vec2 uScreen;
+uniform vec2 uOrder;
+flat out vec4 vColor;
+void main() {
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, interfaceDepth(aOrder, uOrder), 1.0);
+  vColor = aColor;
+}
+)";
+
+const std::string_view opaqueFragment = R"(
+precision mediump float;
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 }  // namespace eng::detail::shaders

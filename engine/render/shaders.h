@@ -11,7 +11,10 @@ extern const std::string_view meshVertex;
 extern const std::string_view meshFragment;
 extern const std::string_view skyVertex;
 extern const std::string_view skyFragment;
+extern const std::string_view interfaceDepth;
 extern const std::string_view canvasVertex;
 extern const std::string_view canvasFragment;
+extern const std::string_view opaqueVertex;
+extern const std::string_view opaqueFragment;
 
 }  // namespace eng::detail::shaders

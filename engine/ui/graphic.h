@@ -12,6 +12,28 @@
 
 namespace eng {
 
+// The quads a graphic draws, built together.
+struct GraphicQuads {
+  UiMesh underlay;  // drawn first and passed by the modifiers (a drop shadow, say)
+  // The part of the underlay that lies under `opaque`: drawn only when the graphic is faded, since
+  // otherwise the mesh hides it.
+  UiMesh coveredUnderlay;
+  UiMesh mesh;
+  // Where the graphic is one opaque colour (its colour), when drawn unfaded; empty when nowhere is
+  // sure. Drawn unfaded and upright, that part is one opaque rectangle (which the screen's cameras
+  // do not shade under) instead of `coveredMesh`, the mesh's part there.
+  ui::LocalRect opaque;
+  UiMesh coveredMesh;
+
+  void clear() {
+    underlay.clear();
+    coveredUnderlay.clear();
+    mesh.clear();
+    coveredMesh.clear();
+    opaque = {};
+  }
+};
+
 class Graphic : public Behaviour, public AnimatedProperty {
  public:
   glm::vec4 color() const { return color_; }
@@ -41,9 +63,9 @@ class Graphic : public Behaviour, public AnimatedProperty {
             glm::vec4 multiply, const ui::ScreenBox& clip);
 
  protected:
-  // Builds the quads for a rectangle. `underlay` is drawn first and passes by the modifiers (a
-  // drop shadow, say). Text uses `pixelsPerUnit` to draw its glyphs at the screen's resolution.
-  virtual void buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, UiMesh& mesh, UiMesh& underlay) = 0;
+  // Builds the quads for a rectangle. Text uses `pixelsPerUnit` to draw its glyphs at the screen's
+  // resolution.
+  virtual void buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, GraphicQuads& out) = 0;
   // True when the quads must be built again for a reason of the graphic's own.
   virtual bool meshOutdated() const { return false; }
 
@@ -62,8 +84,7 @@ class Graphic : public Behaviour, public AnimatedProperty {
   bool dirty_ = true;
   ui::LocalRect builtFor_;
   float builtScale_ = 0.0f;
-  UiMesh mesh_;
-  UiMesh underlay_;
+  GraphicQuads quads_;
 };
 
 }  // namespace eng

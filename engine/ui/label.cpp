@@ -73,7 +73,7 @@ bool Label::meshOutdated() const {
   return !layout_.glyphs.empty() && layout_.atlasGeneration != glyphAtlas().generation();
 }
 
-void Label::buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, UiMesh& mesh, UiMesh&) {
+void Label::buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, GraphicQuads& out) {
   shownSize_ = glm::vec2(0.0f);
   shownFontSize_ = 0;
   layout_.glyphs.clear();
@@ -102,7 +102,7 @@ void Label::buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, UiMesh& me
     if (!g.page) continue;
     const glm::vec2 lo = rect.min + g.min * unitsPerPixel;
     const glm::vec2 hi = rect.min + g.max * unitsPerPixel;
-    mesh.addQuad({lo, g.uvMin, g.color}, {{hi.x, lo.y}, {g.uvMax.x, g.uvMin.y}, g.color}, {hi, g.uvMax, g.color},
+    out.mesh.addQuad({lo, g.uvMin, g.color}, {{hi.x, lo.y}, {g.uvMax.x, g.uvMin.y}, g.color}, {hi, g.uvMax, g.color},
                  {{lo.x, hi.y}, {g.uvMin.x, g.uvMax.y}, g.color}, g.page);
   }
   shownSize_ = layout_.size * unitsPerPixel;

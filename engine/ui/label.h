@@ -61,7 +61,7 @@ class Label final : public Graphic {
   void awake() override;
 
  protected:
-  void buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, UiMesh& mesh, UiMesh& underlay) override;
+  void buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, GraphicQuads& out) override;
   bool meshOutdated() const override;
 
  private:

@@ -2,42 +2,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace eng::ui {
 namespace {
 
-constexpr int kDiscSize = 128;
-
-// Fills an A8 image with coverage(distance from the centre / radius).
+// Fills an A8 image of 2 x `radius` texels a side with coverage(distance from the centre / radius).
 template <class Coverage>
-Image makeDisc(Coverage coverage) {
+Image makeDisc(int radius, Coverage coverage) {
+  const int size = 2 * radius;
   Image image;
-  image.resize(kDiscSize, kDiscSize, 1);
+  image.resize(size, size, 1);
   // One texel of margin keeps the rim inside the image, so edge sampling reads empty.
-  const float radius = kDiscSize * 0.5f - 1.0f;
-  for (int y = 0; y < kDiscSize; ++y)
-    for (int x = 0; x < kDiscSize; ++x) {
-      const float dx = float(x) + 0.5f - kDiscSize * 0.5f;
-      const float dy = float(y) + 0.5f - kDiscSize * 0.5f;
-      const float c = std::clamp(coverage(std::sqrt(dx * dx + dy * dy), radius), 0.0f, 1.0f);
-      image.pixels[std::size_t(y) * kDiscSize + std::size_t(x)] = std::uint8_t(std::lround(c * 255.0f));
+  const float rim = float(radius) - 1.0f;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float dx = float(x) + 0.5f - float(radius);
+      const float dy = float(y) + 0.5f - float(radius);
+      const float c = std::clamp(coverage(std::sqrt(dx * dx + dy * dy), rim), 0.0f, 1.0f);
+      image.pixels[std::size_t(y) * std::size_t(size) + std::size_t(x)] = std::uint8_t(std::lround(c * 255.0f));
     }
   return image;
 }
 
-}  // namespace
-
-const Image& discImage() {
-  static const Image image = makeDisc([](float d, float radius) { return radius - d + 0.5f; });
-  return image;
+// Discs are made once per radius the interface asks for; a screen shows a handful, and a panel
+// whose size is animated cannot make the cache grow without end.
+template <class Coverage>
+const Image& cachedDisc(std::map<int, Image>& cache, int radius, Coverage coverage) {
+  radius = std::clamp(radius, 2, kMaxDiscRadius);
+  auto it = cache.find(radius);
+  if (it != cache.end()) return it->second;
+  if (cache.size() >= 32) cache.clear();
+  it = cache.emplace(radius, makeDisc(radius, coverage)).first;
+  return it->second;
 }
 
-const Image& softDiscImage() {
-  static const Image image = makeDisc([](float d, float radius) {
-    const float t = std::clamp(1.0f - d / radius, 0.0f, 1.0f);
+}  // namespace
+
+const Image& discImage(int radius) {
+  static std::map<int, Image> cache;
+  return cachedDisc(cache, radius, [](float d, float rim) { return rim - d + 0.5f; });
+}
+
+const Image& softDiscImage(int radius) {
+  static std::map<int, Image> cache;
+  return cachedDisc(cache, radius, [](float d, float rim) {
+    const float t = std::clamp(1.0f - d / rim, 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
   });
-  return image;
 }
 
 void addRectShape(std::vector<ShapeQuad>& out, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,

@@ -25,9 +25,12 @@ void addRectShape(std::vector<ShapeQuad>& out, glm::vec2 min, glm::vec2 max, glm
 void addRoundedShape(std::vector<ShapeQuad>& out, glm::vec2 min, glm::vec2 max, float radius, const Image* texture,
                      glm::vec2 uvMin, glm::vec2 uvMax);
 
-// An antialiased disc: rounded corners.
-const Image& discImage();
+// An antialiased disc whose quarters are `radius` pixels square (so a corner of that radius shows
+// it texel for pixel): rounded corners. Radii are kept between 2 and kMaxDiscRadius; the reference
+// holds until the next call.
+const Image& discImage(int radius);
 // A disc fading from full at its centre to nothing at its rim: soft shadow corners and edges.
-const Image& softDiscImage();
+const Image& softDiscImage(int radius);
+constexpr int kMaxDiscRadius = 256;
 
 }  // namespace eng::ui

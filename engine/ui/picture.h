@@ -50,13 +50,17 @@ class Picture final : public Graphic {
   void copyExtraFrom(const Behaviour& original, const CloneMap& map) override;
 
  protected:
-  void buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, UiMesh& mesh, UiMesh& underlay) override;
+  void buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, GraphicQuads& out) override;
   // Rounded corners come from the glyph atlas, which may start again.
   bool meshOutdated() const override;
 
  private:
+  // Adds the shapes cut to the fill's pieces (moved by `shift`) to `out`; with `hidden`, their part
+  // inside that rectangle goes to `covered` instead.
   void cut(const std::array<ui::FillPiece, 4>& pieces, int pieceCount, glm::vec2 shift, glm::vec4 color,
-           UiMesh& out);
+           UiMesh& out, const ui::LocalRect* hidden = nullptr, UiMesh* covered = nullptr);
+  // Where the picture is sure to cover what lies beneath it with full colour; empty if nowhere.
+  ui::LocalRect opaqueArea(const ui::LocalRect& rect, int pieceCount, const ui::FillPiece& first) const;
 
   std::string spriteName_;
   std::shared_ptr<const Sprite> sprite_;
@@ -76,6 +80,7 @@ class Picture final : public Graphic {
   std::vector<ui::ShapeQuad> shapes_;
   std::vector<ui::ClipVertex> polygon_;
   std::vector<ui::ClipVertex> scratch_;
+  std::vector<ui::ClipVertex> piece_;
 };
 
 }  // namespace eng

@@ -28,4 +28,10 @@ void clipPolygon(std::vector<ClipVertex>& polygon, const HalfPlane* planes, int 
 // with two equal corners).
 void addPolygon(UiMesh& mesh, const std::vector<ClipVertex>& polygon, glm::vec4 color, const Image* texture);
 
+// Adds a convex polygon cut by an upright rectangle: its part inside to `inside`, the rest to
+// `outside` (as up to four pieces: above, below, left and right of the rectangle).
+void addSplitByRect(const std::vector<ClipVertex>& polygon, glm::vec2 min, glm::vec2 max, glm::vec4 color,
+                    const Image* texture, UiMesh& inside, UiMesh& outside, std::vector<ClipVertex>& piece,
+                    std::vector<ClipVertex>& scratch);
+
 }  // namespace eng::ui

@@ -31,6 +31,12 @@ struct UiMesh {
     vertices.insert(vertices.end(), {a, b, c, d});
     textures.push_back(texture);
   }
+  // Moves the other mesh's quads to the end of this one.
+  void takeFrom(UiMesh& other) {
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    textures.insert(textures.end(), other.textures.begin(), other.textures.end());
+    other.clear();
+  }
 };
 
 // A behaviour that also derives from MeshModifier changes the quads of the graphics on its

@@ -5,6 +5,7 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -123,29 +124,58 @@ TEST_F(PictureTest, ARoundedPanelWithAShadowDrawsTheShadowFirstUnderIt) {
   picture->setColor({0.2f, 0.6f, 1.0f, 1.0f});
   picture->setCornerRadius(16.0f);
   picture->setShadow(true);
-  const RecordingCanvas canvas = draw();
-  ASSERT_EQ(canvas.quads.size(), 18u);  // nine for the shadow, nine for the panel
   // Both discs sit in the glyph atlas, so a panel, its shadow and its text share one texture.
-  const eng::Image* atlas = eng::glyphAtlas().stamp(1, eng::ui::discImage()).page;
+  const eng::Image* atlas = eng::glyphAtlas().stamp(1, eng::ui::discImage(16)).page;
   ASSERT_NE(atlas, nullptr);
+  struct Split {
+    std::vector<eng::testing::RecordedQuad> shadow, panel;
+    float shadowArea = 0.0f, panelArea = 0.0f;
+  };
+  auto split = [&](const RecordingCanvas& canvas) {
+    Split out;
+    bool panelStarted = false;
+    for (const auto& q : canvas.quads) {
+      if (q.opaque) continue;
+      EXPECT_EQ(q.texture, atlas);
+      const bool shadow = std::abs(q.color.a - 0.35f) < 1e-3f;
+      EXPECT_FALSE(shadow && panelStarted) << "a shadow quad after the panel's";
+      panelStarted = panelStarted || !shadow;
+      (shadow ? out.shadow : out.panel).push_back(q);
+      (shadow ? out.shadowArea : out.panelArea) += q.area();
+    }
+    return out;
+  };
+
+  // Opaque, the panel's middle is one rectangle of its colour, which hides what the scene and
+  // earlier quads would show there; its shadow leaves out the part under it.
+  const RecordingCanvas solidCanvas = draw();
+  const Split solid = split(solidCanvas);
+  ASSERT_EQ(solidCanvas.opaques().size(), 1u);
+  const auto middle = solidCanvas.opaques()[0];
+  EXPECT_EQ(middle.color, glm::vec4(0.2f, 0.6f, 1.0f, 1.0f));
+  EXPECT_GE(middle.min().x, 140.0f);
+  EXPECT_LE(middle.max().x, 340.0f);
+  EXPECT_GE(middle.min().y, 350.0f);
+  EXPECT_LE(middle.max().y, 450.0f);
+  const float middleArea = middle.area();
+  EXPECT_GT(middleArea, 0.6f * 20000.0f);
+  EXPECT_NEAR(solid.panelArea + middleArea, 20000.0f, 1e-1f);
+  // Spread by its softness of 10 and moved 6 down.
   glm::vec2 shadowMin(1e9f), shadowMax(-1e9f);
-  for (int i = 0; i < 9; ++i) {
-    const auto& q = canvas.quads[std::size_t(i)];
-    EXPECT_EQ(q.texture, atlas);
-    EXPECT_NEAR(q.color.a, 0.35f, 1e-3f);
+  for (const auto& q : solid.shadow) {
     shadowMin = glm::min(shadowMin, q.min());
     shadowMax = glm::max(shadowMax, q.max());
   }
-  // Spread by its softness of 10 and moved 6 down.
   EXPECT_EQ(shadowMin, glm::vec2(130, 334));
   EXPECT_EQ(shadowMax, glm::vec2(350, 454));
-  float panelArea = 0.0f;
-  for (std::size_t i = 9; i < 18; ++i) {
-    EXPECT_EQ(canvas.quads[i].texture, atlas);
-    EXPECT_EQ(canvas.quads[i].color, glm::vec4(0.2f, 0.6f, 1.0f, 1.0f));
-    panelArea += canvas.quads[i].area();
-  }
-  EXPECT_NEAR(panelArea, 20000.0f, 1e-2f);
+
+  // See-through, the panel is all quads over the whole shadow.
+  picture->setColor({0.2f, 0.6f, 1.0f, 0.5f});
+  const RecordingCanvas fadedCanvas = draw();
+  const Split faded = split(fadedCanvas);
+  EXPECT_TRUE(fadedCanvas.opaques().empty());
+  EXPECT_NEAR(faded.panelArea, 20000.0f, 1e-1f);
+  EXPECT_NEAR(faded.shadowArea, solid.shadowArea + middleArea, 1.0f);
 }
 
 TEST_F(PictureTest, ASpriteDrawsItsImage) {

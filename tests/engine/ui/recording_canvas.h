@@ -14,6 +14,7 @@ struct RecordedQuad {
   const Image* texture;
   glm::vec2 clipMin;
   glm::vec2 clipMax;
+  bool opaque = false;  // an opaque rectangle (already clipped), not a quad
 
   glm::vec2 min() const { return glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])); }
   glm::vec2 max() const { return glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3])); }
@@ -43,6 +44,12 @@ class RecordingCanvas final : public Canvas {
                    clipMin, clipMax};
     quads.push_back(r);
   }
+  // Kept in order among the quads, as the canvas draws them, so a picture's place and colour read
+  // the same whichever way it is drawn.
+  void addOpaque(glm::vec2 min, glm::vec2 max, const glm::vec4& color) override {
+    RecordedQuad r{{min, {max.x, min.y}, max, {min.x, max.y}}, {}, color, nullptr, {0.0f, 0.0f}, {-1.0f, -1.0f}, true};
+    quads.push_back(r);
+  }
   glm::ivec2 size() const override { return size_; }
 
   // The quads drawn in a colour (alpha ignored).
@@ -54,6 +61,12 @@ class RecordingCanvas final : public Canvas {
   }
 
   std::vector<RecordedQuad> quads;
+  std::vector<RecordedQuad> opaques() const {
+    std::vector<RecordedQuad> out;
+    for (const auto& q : quads)
+      if (q.opaque) out.push_back(q);
+    return out;
+  }
 
  private:
   glm::ivec2 size_;

@@ -37,14 +37,16 @@ TEST_F(ScrollTest, ADragFromARowScrollsTheListAndClicksNothing) {
   RecordingCanvas canvas({480, 800});
   eng::drawWidgets(canvas);
   const auto rows = canvas.withColor({1, 0, 0});
-  // Rows 0 and 1 went up past the top and 6 and 7 are still below: four show, clipped to the list.
+  // Rows 0 and 1 went up past the top and 6 and 7 are still below: four show, clipped to the list
+  // (the rows are opaque, so they come as rectangles already cut to it).
   ASSERT_EQ(rows.size(), 4u);
   for (const auto& r : rows) {
-    EXPECT_EQ(r.clipMin, glm::vec2(90, 300));
-    EXPECT_EQ(r.clipMax, glm::vec2(390, 500));
+    EXPECT_TRUE(r.opaque);
+    EXPECT_GE(r.min().y, 300.0f);
+    EXPECT_LE(r.max().y, 500.0f);
   }
   EXPECT_FLOAT_EQ(rows[0].max().y, 500.0f);  // row 2, just below the top edge
-  EXPECT_FLOAT_EQ(rows[3].min().y, 270.0f);  // row 5, half out at the bottom
+  EXPECT_FLOAT_EQ(rows[3].min().y, 300.0f);  // row 5, half out at the bottom
 
   eng::input().pointerUp({240, 600});
   t.frames(1);
