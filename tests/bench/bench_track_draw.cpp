@@ -12,7 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/render/render_stats.h"
 #include "engine/render/window_host.h"
-#include "tests/bench/bench_track_run.h"
+#include "tests/bench/game_run.h"
 #include "tests/support/test_app.h"
 
 int main() {
@@ -30,9 +30,9 @@ int main() {
   }
   eng::App app(o);
   app.setHost(std::move(host));
-  if (!track_bench::startRun(app, "bench_track_draw")) return 0;
+  if (!game_run::startRun(app, "bench_track_draw")) return 0;
   for (int i = 0; i < 60; ++i) {
-    app.runFrame(track_bench::kFrame);
+    app.runFrame(game_run::kFrame);
     app.host().present();
   }
 
@@ -43,7 +43,7 @@ int main() {
   long drawCalls = 0, triangles = 0;
   for (int i = 0; i < kFrames; ++i) {
     const auto t0 = clock::now();
-    app.runFrame(track_bench::kFrame);
+    app.runFrame(game_run::kFrame);
     app.host().present();
     seconds.push_back(std::chrono::duration<double>(clock::now() - t0).count());
     const eng::RenderStats& stats = eng::renderStats();

@@ -9,7 +9,7 @@
 
 #include "core/modules.h"
 #include "engine/base/log.h"
-#include "tests/bench/bench_track_run.h"
+#include "tests/bench/game_run.h"
 #include "tests/support/test_app.h"
 #include "track/terrain_controller.h"
 
@@ -20,7 +20,7 @@ int main() {
   o.contentDir = VELLORAN_CONTENT_DIR;
   o.dataDir = eng::testing::freshTempDir("bench-track");
   eng::App app(o);
-  if (!track_bench::startRun(app, "bench_track_headless")) return 0;
+  if (!game_run::startRun(app, "bench_track_headless")) return 0;
 
   using clock = std::chrono::steady_clock;
   constexpr int kFrames = 60 * 60 * 10;
@@ -31,15 +31,15 @@ int main() {
   const void* first = track && !track->listShowTerrain.empty() ? track->listShowTerrain.front().get() : nullptr;
   while (int(ms.size()) < kFrames && Modules::statusGame == StatusGame::play) {
     // A lane change now and then, as a player would.
-    if (ms.size() % 120 == 60) track_bench::swipe(app, ms.size() % 240 == 60 ? -160.0f : 160.0f);
+    if (ms.size() % 120 == 60) game_run::swipe(app, ms.size() % 240 == 60 ? -160.0f : 160.0f);
     const auto t0 = clock::now();
-    app.runFrame(track_bench::kFrame);
+    app.runFrame(game_run::kFrame);
     ms.push_back(std::chrono::duration<double, std::milli>(clock::now() - t0).count());
     const void* now = track && !track->listShowTerrain.empty() ? track->listShowTerrain.front().get() : nullptr;
     if (now != first) ++recycled;
     first = now;
   }
-  const double gameSeconds = double(ms.size()) * track_bench::kFrame;
+  const double gameSeconds = double(ms.size()) * game_run::kFrame;
   const auto over4 = std::count_if(ms.begin(), ms.end(), [](double v) { return v > 4.0; });
   std::sort(ms.begin(), ms.end());
   const auto at = [&](double q) { return ms[std::min(ms.size() - 1, std::size_t(q * double(ms.size())))]; };

@@ -1,10 +1,10 @@
 #pragma once
-// The track benchmarks' way into a run of the real game: the loading page builds the chunk pool,
+// The game benchmarks' way into a run of the real game: the loading page builds the chunk pool,
 // the menu shows, a tap starts a run past the tutorial. False, with a line saying why, when the
 // game never got there.
 #include "engine/app/app.h"
 
-namespace track_bench {
+namespace game_run {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -12,4 +12,4 @@ bool startRun(eng::App& app, const char* benchmark);
 // A drag from the centre, a third of the screen long, over six frames, as a swipe.
 void swipe(eng::App& app, float dx);
 
-}  // namespace track_bench
+}  // namespace game_run

@@ -1,4 +1,4 @@
-#include "tests/bench/bench_track_run.h"
+#include "tests/bench/game_run.h"
 
 #include <cstdio>
 
@@ -6,7 +6,7 @@
 #include "core/modules.h"
 #include "engine/input/input.h"
 
-namespace track_bench {
+namespace game_run {
 
 namespace {
 template <class Done>
@@ -49,4 +49,4 @@ void swipe(eng::App& app, float dx) {
   }
 }
 
-}  // namespace track_bench
+}  // namespace game_run
