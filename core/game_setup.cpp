@@ -4,6 +4,10 @@
 
 #include "core/modules.h"
 #include "core/shown_dump.h"
+#include "engine/base/log.h"
+#include "runner/barrier_content_check.h"
+#include "runner/barrier_dump.h"
+#include "runner/enemy_dump.h"
 #include "runner/hero_dump.h"
 #include "track/track_dump.h"
 
@@ -42,8 +46,14 @@ eng::GameSetup velloranSetup() {
         },
         callModules);
     app.dump().addSection("hero", [] { return DumpHero(); });
+    app.dump().addSection("chaser", [] { return DumpChaser(); });
     app.dump().addSection("shown", [] { return DumpShown(); });
     app.dump().addSection("track", [] { return DumpTrack(); });
+    app.dump().addSection(
+        "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
+    // A broken obstacle is named before anything runs; the game goes on without what it lacks.
+    for (const std::string& problem : CheckObstacleTemplates(app.world(), app.content().templateNames()))
+      eng::log::error("obstacle content: {}", problem);
   };
   return setup;
 }

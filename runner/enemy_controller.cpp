@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "core/modules.h"
+#include "engine/base/motion.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/clock.h"
 #include "runner/hero_controller.h"
+
+namespace {
+// How quickly the chaser closes on the replayed path across the track, per second.
+constexpr float followRate = 20.0f;
+}  // namespace
 
 void EnemyController::awake() {
   if (!aniEnemy || !aniIdleStart) return;
@@ -16,10 +22,11 @@ void EnemyController::awake() {
 
 void EnemyController::ReStart(bool firstStart) {
   overGame = false;
+  stepHero.clear();
+  aniHero.clear();
   SetNearFarPoint(true);
   myHero = Modules::mainCharacter ? Modules::mainCharacter->getComponent<HeroController>() : nullptr;
-  if (Modules::mainCharacter)
-    detalPoint = Modules::mainCharacter->transform().position() - transform().position();
+  if (Modules::mainCharacter) detalPoint = Modules::mainCharacter->transform().position() - transform().position();
   if (!firstStart) CallAniNew(aniRun, StatusHero::run, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
 }
 
@@ -48,8 +55,8 @@ void EnemyController::HideMesh() {
   for (int i = 0; i < me.childCount(); ++i) me.child(i)->setActive(false);
 }
 
-void EnemyController::CallAniNew(const eng::AnimationClip& aniClip, StatusHero typeAni, bool loopAni,
-                                 float speedMore, float speedAdd, float maxSpeed) {
+void EnemyController::CallAniNew(const eng::AnimationClip& aniClip, StatusHero typeAni, bool loopAni, float speedMore,
+                                 float speedAdd, float maxSpeed) {
   if (!aniEnemy || !aniClip) return;
   mesRunAniNow = typeAni;
   float speed = numEditSpeed * speedMore + speedAdd;
@@ -69,10 +76,44 @@ float EnemyController::CallAniMenu(const eng::AnimationClip& aniClip, float spee
   return state->length() / speedAni;
 }
 
+bool EnemyController::Following() {
+  if (eng::Time::timeScale() == 0.0f) return false;
+  const StatusGame status = Modules::statusGame;
+  return status != StatusGame::menu && status != StatusGame::start && status != StatusGame::pause;
+}
+
+void EnemyController::fixedUpdate() {
+  if (!Following() || !myHero) return;
+  stepHero.push_back(myHero->transform().position());
+  aniHero.push_back(myHero->statusHero);
+  if (int(stepHero.size()) < timeDelayFollow) return;
+  glm::vec3 p = stepHero.front() - detalPoint;
+  // Once the run is over the chaser heads for the lane the hero was running in.
+  if (Modules::statusGame == StatusGame::over) p.x = myHero->GetOldPoint().x;
+  pointNewEnemy = {p.x, p.y, transform().position().z};
+  mesRunAniNow = aniHero.front();
+  stepHero.erase(stepHero.begin());
+  aniHero.erase(aniHero.begin());
+}
+
 void EnemyController::update() {
-  if (eng::Time::timeScale() == 0.0f) return;
+  if (!Following()) return;
   const StatusGame status = Modules::statusGame;
   if ((status == StatusGame::over || status == StatusGame::stop) && myHero) PlayEndOfRun(myHero->statusHero);
+  // A catch (distance 0) is placed by the hero's crash; the chaser does not move for it.
+  if (Modules::distanceEnemy != oldDistanceEnemy && Modules::distanceEnemy != 0) {
+    oldDistanceEnemy = Modules::distanceEnemy;
+    MoveNearFarFollow();
+  }
+  RunMoveNearFarFollow();
+  const glm::vec3 here = transform().position();
+  const float t = std::min(1.0f, followRate * eng::Time::deltaTime());
+  transform().setPosition({here.x + (pointNewEnemy.x - here.x) * t, here.y + (pointNewEnemy.y - here.y) * t, here.z});
+  if (mesRunAniNow != mesRunAniOld && status == StatusGame::play) {
+    PlayAnimation();
+    mesRunAniOld = mesRunAniNow;
+  }
+  ReturnRunBasic();
 }
 
 void EnemyController::PlayEndOfRun(StatusHero heroState) {
@@ -91,22 +132,77 @@ void EnemyController::PlayEndOfRun(StatusHero heroState) {
   overGame = true;
 }
 
+void EnemyController::MoveNearFarFollow() {
+  speedMove = float(speedMoveNearFar) * Modules::speedGame;
+  if (Modules::distanceEnemy == 2) {
+    if (playAudio) Modules::PlayAudioClipFree(Modules::audioPoFar, false);
+    pointFinalMove = pointZFar;
+    sightCheckMove = -1;
+  } else if (Modules::distanceEnemy == 1) {
+    if (playAudio) Modules::PlayAudioClipFree(Modules::audioPoNear, false);
+    pointFinalMove = pointZNear;
+    sightCheckMove = 1;
+    // Coming closer, it is in sight at once.
+    ShowMesh();
+  }
+  mesMoveNearFar = true;
+}
+
+void EnemyController::RunMoveNearFarFollow() {
+  if (!mesMoveNearFar) return;
+  const glm::vec3 here = transform().position();
+  const glm::vec3 next = eng::moveTowards(here, {here.x, here.y, pointFinalMove}, speedMove * eng::Time::deltaTime());
+  transform().setPosition(next);
+  if ((pointFinalMove - next.z) * float(sightCheckMove) > 0.0f) return;
+  mesMoveNearFar = false;
+  // Falling back, it goes out of sight only once it is far behind.
+  if (sightCheckMove < 0) HideMesh();
+}
+
+void EnemyController::PlayAnimation() {
+  switch (mesRunAniNow) {
+    case StatusHero::fall:
+      CallAniNew(aniFall, StatusHero::fall, false, 1.0f, 0.0f, -1.0f);
+      break;
+    case StatusHero::jump:
+      CallAniNew(aniJump, StatusHero::jump, false, 1.0f, 0.0f, -1.0f);
+      break;
+    case StatusHero::run:
+      CallAniNew(aniRun, StatusHero::run, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+      break;
+    default:
+      break;
+  }
+}
+
+void EnemyController::ReturnRunBasic() {
+  if (Modules::statusGame == StatusGame::over || !aniEnemy) return;
+  if (!aniEnemy->isPlaying() && mesRunAniNow != StatusHero::fall) PlayAnimation();
+}
+
 ENG_REGISTER(EnemyController) {
-  c.field("aniEnemy", &EnemyController::aniEnemy)
-      .field("aniRun", &EnemyController::aniRun)
-      .field("aniJump", &EnemyController::aniJump)
-      .field("aniFall", &EnemyController::aniFall)
-      .field("aniStan", &EnemyController::aniStan)
-      .field("aniAttack", &EnemyController::aniAttack)
-      .field("aniIdleStart", &EnemyController::aniIdleStart)
-      .field("numEditSpeed", &EnemyController::numEditSpeed)
-      .field("playAudio", &EnemyController::playAudio)
-      .field("pointZNear", &EnemyController::pointZNear)
-      .field("pointZFar", &EnemyController::pointZFar)
-      .field("pointX", &EnemyController::pointX)
-      .field("mesRunAniNow", &EnemyController::mesRunAniNow)
-      .method("ShowMesh", &EnemyController::ShowMesh)
-      .method("HideMesh", &EnemyController::HideMesh)
-      .method("ReStart", &EnemyController::ReStart)
-      .method("SetNearFarPoint", &EnemyController::SetNearFarPoint);
+  using E = EnemyController;
+  c.field("aniEnemy", &E::aniEnemy)
+      .field("aniRun", &E::aniRun)
+      .field("aniJump", &E::aniJump)
+      .field("aniFall", &E::aniFall)
+      .field("aniStan", &E::aniStan)
+      .field("aniAttack", &E::aniAttack)
+      .field("aniIdleStart", &E::aniIdleStart)
+      .field("numEditSpeed", &E::numEditSpeed)
+      .field("timeDelayFollow", &E::timeDelayFollow)
+      .field("playAudio", &E::playAudio)
+      .field("speedMoveNearFar", &E::speedMoveNearFar)
+      .field("pointZNear", &E::pointZNear)
+      .field("pointZFar", &E::pointZFar)
+      .field("pointX", &E::pointX)
+      .field("mesRunAniNow", &E::mesRunAniNow)
+      .field("mesRunAniOld", &E::mesRunAniOld)
+      .field("oldDistanceEnemy", &E::oldDistanceEnemy)
+      .field("mesMoveNearFar", &E::mesMoveNearFar)
+      .field("overGame", &E::overGame)
+      .method("ShowMesh", &E::ShowMesh)
+      .method("HideMesh", &E::HideMesh)
+      .method("ReStart", &E::ReStart)
+      .method("SetNearFarPoint", &E::SetNearFarPoint);
 }

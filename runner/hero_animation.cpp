@@ -149,8 +149,10 @@ bool HeroController::CheckAniAllowDown() const { return !InFlight(); }
 bool HeroController::CheckAniAllowSkis() const { return !Modules::useSkis && !InFlight(); }
 
 void HeroController::ReturnRunBasic() {
-  // Every action clip, and a contact's "none", ends by going back to the family's run clip.
   const bool finished = !aniHero || !aniHero->isPlaying();
+  // A crash into the scenery cracks the screen once the hero has fallen back.
+  if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB && finished) ShowPanelCrack();
+  // Every action clip, and a contact's "none", ends by going back to the family's run clip.
   if (Modules::statusGame == StatusGame::play && !CheckAniRunBasic() && finished) SetReturnRunBasic(true);
 }
 

@@ -1,17 +1,30 @@
-// What the hero's collision body meets: which side a contact comes from, landings on what it
-// comes down on, and walking off the edge of what it stood on.
-#include <algorithm>
+// What the hero's collision body meets: which side a contact comes from (by where it touched the
+// body, by the lane the hero came from and by the obstacle's rule), what each side causes (a
+// landing, a bump back, a wall ride, a crash, a stumble), and walking off the edge of what the
+// hero stood on.
 #include <cmath>
 
 #include "core/modules.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "runner/barrier_information.h"
 #include "runner/hero_controller.h"
 
 namespace {
-// The threshold below the body's centre, in its own unit box, under which a contact is from below.
+
+// In the collision body's own unit box: below this a contact is from underneath (a rolled body is
+// half as tall, so its threshold sits nearer the centre), and within this of the centre sideways
+// it is head-on.
 float bottomThreshold(bool rolling) { return rolling ? -0.1f : -0.4f; }
+constexpr float sideThreshold = 0.05f;
+// An object this close across to the lane the hero left stands in that lane.
+constexpr float sameLane = 1.5f;
+// A contact from below this far under an obstacle's top is its front, not its top.
+constexpr float belowTop = 1.5f;
+
+bool isBarrier(const BarrierInformation* b, TypeBarrier type) { return b && b->typeBarrier == type; }
+
 }  // namespace
 
 void HeroController::onCollisionEnter(const eng::Collision& collision) {
@@ -25,28 +38,122 @@ void HeroController::onCollisionEnter(const eng::Collision& collision) {
   doneJumpHero = true;
   if (status != StatusGame::flyScene && handleJumpSkisWall == 0) mesAniRunNow = TypeAniRun::none;
 
-  const glm::vec3 otherPoint = other.transform().position();
-  typeCollider = TypeCollider::front;
-  if (!collision.contacts.empty() && myCollider) {
-    const glm::vec3 q = myCollider->transform().inverseTransformPoint(collision.contacts.back());
-    const bool inLaneLeft = std::abs(otherPoint.x - oldPointBefore.x) < 1.5f;
-    if (q.y < bottomThreshold(isDown))
-      typeCollider = TypeCollider::bottom;
-    else if (q.x < -0.05f || q.x > 0.05f)
-      // Something in the lane the hero came from was changed into head-on.
-      typeCollider = inLaneLeft ? TypeCollider::front : (q.x < 0.0f ? TypeCollider::left : TypeCollider::right);
-    else if (otherPoint.z < Position().z)
-      typeCollider = TypeCollider::bottom;
-  }
-  if (typeCollider == TypeCollider::bottom) checkEnterExitCol = other.instanceId();
+  const BarrierInformation* barrier = other.getComponent<BarrierInformation>();
+  typeCollider = ObstacleRule(ContactSide(collision, barrier), barrier, other.instanceId());
+  // A flight carries the hero over everything it touches.
   if (InFlight()) return;
+  HandleContact(typeCollider, barrier);
+}
 
-  // Side and head-on contacts (bumps, stumbles, crashes) are handled by the obstacles' rules.
-  if (typeCollider == TypeCollider::bottom && checkFalling && status != StatusGame::flyScene) {
-    HandleOnTerrain();
-    if (!isDown) SetReturnRunBasic(false);
-    AutoControlLast();
+TypeCollider HeroController::ContactSide(const eng::Collision& collision, const BarrierInformation* barrier) const {
+  if (collision.contacts.empty() || !myCollider) return TypeCollider::front;
+  const eng::GameObject& other = *collision.gameObject;
+  const glm::vec3 otherPoint = other.transform().position();
+  const bool inLaneLeft = std::abs(otherPoint.x - oldPointBefore.x) < sameLane;
+  const glm::vec3 p = collision.contacts.back();
+  const glm::vec3 q = myCollider->transform().inverseTransformPoint(p);
+
+  if (q.y < bottomThreshold(isDown)) {
+    // Low on the body, yet well below the top of an obstacle that is not for running onto: its front.
+    const float top = otherPoint.y + other.transform().localScale().y * 0.5f;
+    if (barrier && barrier->typeBarrier != TypeBarrier::neverFall && p.y < top - belowTop) return TypeCollider::front;
+    return TypeCollider::bottom;
   }
+  if (q.x < -sideThreshold || q.x > sideThreshold) {
+    // A lane change into something in the lane the hero came from meets it head-on.
+    if (inLaneLeft) return TypeCollider::front;
+    return q.x < 0.0f ? TypeCollider::left : TypeCollider::right;
+  }
+  // Head-on; but something already behind the hero is underfoot, and a ramp or roof in the lane is
+  // run onto.
+  if (otherPoint.z < Position().z) return TypeCollider::bottom;
+  if (isBarrier(barrier, TypeBarrier::neverFall) && inLaneLeft) return TypeCollider::bottom;
+  return TypeCollider::front;
+}
+
+TypeCollider HeroController::ObstacleRule(TypeCollider side, const BarrierInformation* barrier, int otherId) {
+  if (barrier) {
+    if (barrier->typeBarrier == TypeBarrier::slowSpeed) return TypeCollider::slower;
+    if (barrier->typeBarrier == TypeBarrier::alwaysFall)
+      side = TypeCollider::front;
+    else if (side != TypeCollider::front && side != TypeCollider::bottom)
+      return side;
+    // A wall piece turns what would be a crash or a landing into a bump on its side.
+    if (barrier->isWallLeft) return TypeCollider::left;
+    if (barrier->isWallRight) return TypeCollider::right;
+  }
+  if (side == TypeCollider::bottom) checkEnterExitCol = otherId;
+  return side;
+}
+
+void HeroController::HandleContact(TypeCollider side, const BarrierInformation* barrier) {
+  switch (side) {
+    case TypeCollider::bottom:
+      // A landing, when the hero was coming down; the balloon lands by its own flight.
+      if (!checkFalling || Modules::statusGame == StatusGame::flyScene) return;
+      HandleOnTerrain();
+      if (!isDown) SetReturnRunBasic(false);
+      AutoControlLast();
+      return;
+    case TypeCollider::left:
+    case TypeCollider::right:
+      HandleSideContact(side, barrier);
+      return;
+    case TypeCollider::front:
+      if (Modules::useSkis) {
+        BoardTakesHit();
+        return;
+      }
+      // Scenery without obstacle data never ends a run.
+      if (!barrier) return;
+      Modules::PlayAudioClipFree(Modules::audioColliderDie, false);
+      ColliderWithBarrier(barrier->typeFalling);
+      return;
+    case TypeCollider::slower:
+      ColliderObjectSlowSpeed();
+      return;
+    case TypeCollider::top:
+      return;
+  }
+}
+
+void HeroController::HandleSideContact(TypeCollider side, const BarrierInformation* barrier) {
+  const bool left = side == TypeCollider::left;
+  if (!doneBackHero) {
+    // Bounced back into something on the way: a crash. What touches the side the hero is moving
+    // away from is still what bumped it (the next piece of the same wall or train).
+    const bool behind = left ? sightCheckBack > 0 : sightCheckBack < 0;
+    if (behind) return;
+    if (Modules::useSkis)
+      BoardTakesHit();
+    else
+      ColliderWithBarrier(TypeFalling::backScene);
+    return;
+  }
+  if (handleJumpSkisWall != 0) return;
+  if (barrier && barrier->supportSkis && Modules::useSkis) {
+    StartWallRide(left);
+    return;
+  }
+  // A bump: the hero stumbles and is pushed back to the lane it came from.
+  ColliderObjectSlowSpeed();
+  GetCollWhenBack();
+  if (doneBackHero) BackHero(1.0f);
+  doneMoveLeftRight = true;
+  stopMoveLeftRight = true;
+}
+
+void HeroController::StartWallRide(bool wallOnLeft) {
+  JumpHero();
+  handleJumpSkisWall = wallOnLeft ? 1 : 2;
+  if (wallOnLeft)
+    PlayAniKind(Modules::useMagnet ? TypeAniRun::wallLeftSkisMagnet : TypeAniRun::wallLeftSkis);
+  else
+    PlayAniKind(Modules::useMagnet ? TypeAniRun::wallRightSkisMagnet : TypeAniRun::wallRightSkis);
+  // Sparks fly from the board on the wall's side.
+  if (skisNow) skisNow->sendMessage("PlayParticle", wallOnLeft);
+  doneMoveLeftRight = true;
+  stopMoveLeftRight = true;
 }
 
 void HeroController::onCollisionExit(const eng::Collision& collision) {
@@ -61,8 +168,4 @@ void HeroController::onCollisionExit(const eng::Collision& collision) {
     SetAniFalling();
     ResetCameraFollow();
   }
-}
-
-void HeroController::UpdateFarEnemy() {
-  Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2);
 }

@@ -3,6 +3,7 @@
 
 #include "core/modules.h"
 #include "engine/anim/clip_player.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
@@ -58,6 +59,7 @@ void HeroController::update() {
   ReturnRunBasic();
   RunMoveHero();
   RunJumpHero();
+  RunBackHero();
   if (eng::RigidBody* body = Body(); body && body->isSleeping()) body->wakeUp();
   if (Modules::statusGame != StatusGame::play) return;
   // Out of the world: the run ends.
@@ -65,6 +67,7 @@ void HeroController::update() {
   if (p.y < -50.0f || p.x > 10.0f || p.x < -10.0f) {
     Modules::startViewOnline = false;
     Modules::statusGame = StatusGame::over;
+    EndRun();
   }
 }
 
@@ -191,13 +194,18 @@ ENG_REGISTER(HeroController) {
       .field("countTimeFallNormal", &H::countTimeFallNormal)
       .field("overBonusRoad", &H::overBonusRoad)
       .field("mesStartBack", &H::mesStartBack)
+      .field("speedBack", &H::speedBack)
       .field("doneBackHero", &H::doneBackHero)
+      .field("sightCheckBack", &H::sightCheckBack)
+      .field("speedMoveBack", &H::speedMoveBack)
       .field("handleJumpSkisWall", &H::handleJumpSkisWall)
       .field("oldPointBefore", &H::oldPointBefore)
       .field("numberLaneOld", &H::numberLaneOld)
       .field("numberLaneNew", &H::numberLaneNew)
       .field("typeCollider", &H::typeCollider)
       .field("checkEnterExitCol", &H::checkEnterExitCol)
+      .field("listCollCheck", &H::listCollCheck)
+      .field("itemCamera", &H::itemCamera)
       .field("skisHide", &H::skisHide)
       .field("skisNow", &H::skisNow);
   c.method("MoveLeft", &H::MoveLeft)
@@ -228,6 +236,15 @@ ENG_REGISTER(HeroController) {
       .method("SetAniAddBonus", &H::SetAniAddBonus)
       .method("SetAniRemoveJumperRocketCable", &H::SetAniRemoveJumperRocketCable)
       .method("UpdateFarEnemy", &H::UpdateFarEnemy)
+      .method("ColliderObjectSlowSpeed", &H::ColliderObjectSlowSpeed)
+      .method("BackHero", &H::BackHero)
+      .method("HandleBackHero", &H::HandleBackHero)
+      .method("GetCollWhenBack", &H::GetCollWhenBack)
+      .method("SetDoneBackHero", &H::SetDoneBackHero)
+      .method("ShowBoxSaveMe", &H::ShowBoxSaveMe)
+      .method("ShowPanelCrack", &H::ShowPanelCrack)
+      .method("SetStopGame", &H::SetStopGame)
+      .method("SetBackObjectFollow", &H::SetBackObjectFollow)
       .method("SetupShowMenu", &H::SetupShowMenu)
       .method("ReStart", &H::ReStart);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The hero of a run: its state, the clips it plays, its lane changes, jumps and rolls, and how it
-// lands. One class spread over files by concern: hero_animation (clips and return to running),
-// hero_lane_change, hero_jump, hero_roll, hero_queued_moves, hero_guide (tutorial steps),
-// hero_contacts (landings and edges), hero_physics (impulses, gravity, ground test), hero_camera
-// (the follow lag) and hero_controller.cpp (start, restart, menu copies and the frame step).
+// The hero of a run: its state, the clips it plays, its lane changes, jumps and rolls, and what
+// it runs into. One class spread over files by concern: hero_animation (clips and return to
+// running), hero_lane_change, hero_jump, hero_roll, hero_queued_moves, hero_guide (tutorial steps),
+// hero_contacts (which side a contact comes from and what it causes), hero_bounce_back (the push
+// back to the lane the hero came from), hero_stumble (stumbles and the chaser's distance),
+// hero_crash (crashes and the end of a run), hero_run_onto (up ramps onto roofs), hero_physics
+// (impulses, gravity, ground test), hero_camera (the follow lag) and hero_controller.cpp (start,
+// restart, menu copies and the frame step).
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -13,12 +16,15 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/field_traits.h"
 #include "engine/scene/object.h"
+#include "runner/barrier_types.h"
 #include "runner/hero_types.h"
 
+class BarrierInformation;
 class CameraController;
 
 namespace eng {
 class ClipPlayer;
+class Collider;
 class GameObject;
 class RigidBody;
 }  // namespace eng
@@ -114,8 +120,14 @@ class HeroController : public eng::Behaviour {
   float countTimeFallNormal = 0.0f;
 
   bool overBonusRoad = false;
+
+  // --- bounce back to the lane the hero came from
   bool mesStartBack = false;
+  float speedBack = 1.0f;
   bool doneBackHero = true;
+  // Which way the bounce goes: -1 towards smaller x, 1 towards larger.
+  int sightCheckBack = 1;
+  float speedMoveBack = 1.0f;
   // Hoverboard wall ride: 0 none, 1 wall on the left, 2 wall on the right.
   int handleJumpSkisWall = 0;
   glm::vec3 oldPointBefore{0.0f};
@@ -124,6 +136,10 @@ class HeroController : public eng::Behaviour {
   TypeCollider typeCollider = TypeCollider::top;
   // Instance id of the object the hero stands on.
   int checkEnterExitCol = 0;
+  // The obstacles around the hero when a bounce-back began.
+  std::vector<eng::Ref<eng::Collider>> listCollCheck;
+  // A gate the camera follows for a moment instead of the hero.
+  eng::Ref<eng::GameObject> itemCamera;
   eng::Ref<eng::GameObject> skisHide;
   eng::Ref<eng::GameObject> skisNow;
 
@@ -184,7 +200,24 @@ class HeroController : public eng::Behaviour {
   // --- contacts (hero_contacts.cpp)
   void onCollisionEnter(const eng::Collision& collision) override;
   void onCollisionExit(const eng::Collision& collision) override;
+
+  // --- bounce-back (hero_bounce_back.cpp)
+  void BackHero(float timeMore);
+  void HandleBackHero(float timeMore);
+  void GetCollWhenBack();
+  void RunBackHero();
+  void SetDoneBackHero();
+
+  // --- stumbles and the chaser's distance (hero_stumble.cpp)
+  void ColliderObjectSlowSpeed();
   void UpdateFarEnemy();
+
+  // --- crashes and the end of a run (hero_crash.cpp)
+  void ColliderWithBarrier(TypeFalling typeDie);
+  void ShowBoxSaveMe();
+  void ShowPanelCrack();
+  void SetStopGame();
+  void SetBackObjectFollow();
 
   // --- lifecycle (hero_controller.cpp)
   void SetupShowMenu(int indexValue);
@@ -193,6 +226,8 @@ class HeroController : public eng::Behaviour {
   void awake() override;
   void start() override;
   void update() override;
+  // Before each physics step (hero_run_onto.cpp).
+  void fixedUpdate() override;
 
  private:
   // Tutorial (hero_guide.cpp): advances from `step` when the tutorial stands there, showing the
@@ -202,6 +237,20 @@ class HeroController : public eng::Behaviour {
   void StartSideMove(bool moveLeft, bool checkMoreMove);
   // The trampoline, jet pack or hoverbike holds the hero in the air.
   bool InFlight() const;
+  // Contacts (hero_contacts.cpp): the side a new contact comes from, by where it touched the
+  // collision body and by the obstacle's own rule, and what that side causes.
+  TypeCollider ContactSide(const eng::Collision& collision, const BarrierInformation* barrier) const;
+  TypeCollider ObstacleRule(TypeCollider side, const BarrierInformation* barrier, int otherId);
+  void HandleContact(TypeCollider side, const BarrierInformation* barrier);
+  void HandleSideContact(TypeCollider side, const BarrierInformation* barrier);
+  void StartWallRide(bool wallOnLeft);
+  // The hoverboard takes a hit instead of the hero (hero_stumble.cpp).
+  void BoardTakesHit();
+  void RemoveBoardPanel();
+  // The run is over for good: no save-me offer follows, the page goes back to the menu.
+  void EndRun();
+  // Sets the hero on a ramp or roof the track brings under it (hero_run_onto.cpp).
+  void RunOntoSurface();
   // The run camera (hero_camera.cpp), found under the main page; null outside the main scene.
   CameraController* RunCamera() const;
   void ResetCameraFollow() const;

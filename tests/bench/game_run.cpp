@@ -5,6 +5,7 @@
 #include "core/game_setup.h"
 #include "core/modules.h"
 #include "engine/input/input.h"
+#include "runner/barrier_dump.h"
 
 namespace game_run {
 
@@ -34,6 +35,9 @@ bool startRun(eng::App& app, const char* benchmark) {
     std::printf("%s: the run did not begin; nothing measured\n", benchmark);
     return false;
   }
+  // Obstacles stand on every chunk and this hero never dodges: it runs through them, so that the
+  // run lasts as long as the measurement. They are still armed, driven, drawn and put away.
+  SetHeroPassesThroughObstacles(true);
   return true;
 }
 

@@ -5,9 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -20,75 +17,21 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "runner/bonus_road_down.h"
 #include "runner/item_information.h"
-#include "tests/support/test_app.h"
+#include "tests/content/placed_chunks.h"
 #include "track/terrain_information.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using content_testing::forEachObject;
+using content_testing::inside;
 
 constexpr float kLanes[] = {-5.0f, 0.0f, 5.0f};
 constexpr float kWallInnerFace = 8.5f;  // walls stand just past the outer lanes' edges
 constexpr float kHighestJumpTop = 5.5f + 1.8f;  // the sneakers' jump: feet at 5.5, head 1.8 above
 
-// The game's own content with an empty scene, so that the test places the chunks itself.
-fs::path contentWithEmptyScene() {
-  const fs::path root = eng::testing::freshTempDir("track-chunks");
-  for (const auto& entry : fs::directory_iterator(VELLORAN_CONTENT_DIR))
-    if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), root / entry.path().filename());
-  fs::create_directories(root / "scenes");
-  std::ofstream(root / "scenes" / "Empty.json") << R"({"objects": []})";
-  return root;
-}
-
-std::vector<std::string> chunkTemplateNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(fs::path(VELLORAN_CONTENT_DIR) / "templates" / "track"))
-    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-bool inside(const eng::GameObject* object, const eng::GameObject& root) {
-  for (const eng::GameObject* o = object; o; o = o->parent())
-    if (o == &root) return true;
-  return false;
-}
-
-void forEachObject(eng::GameObject& object, const std::function<void(eng::GameObject&)>& visit) {
-  visit(object);
-  for (int i = 0; i < object.childCount(); ++i) forEachObject(*object.child(i), visit);
-}
-
-// Every chunk template placed once in a fresh world, far apart, and collected as the pool does.
-class TrackChunks : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app_ = std::make_unique<eng::testing::TestApp>(contentWithEmptyScene(), "Empty");
-    float z = 0.0f;
-    for (const std::string& name : chunkTemplateNames()) {
-      const eng::Template original = app_->world().findTemplate(name);
-      ASSERT_TRUE(original) << name << " did not load as a template";
-      eng::GameObject* chunk = app_->world().instantiate(original, {0.0f, 0.0f, z});
-      auto* info = chunk->getComponent<TerrainInformation>();
-      ASSERT_NE(info, nullptr) << name << " carries no TerrainInformation";
-      info->GetStart();
-      chunks_.push_back({name, chunk, info});
-      z += 1000.0f;
-    }
-    app_->frames(1);
-  }
-
-  struct Placed {
-    std::string name;
-    eng::GameObject* root;
-    TerrainInformation* info;
-    float z() const { return root->transform().position().z; }
-  };
-  std::unique_ptr<eng::testing::TestApp> app_;
-  std::vector<Placed> chunks_;
-};
+using TrackChunks = content_testing::PlacedChunks;
 
 TEST_F(TrackChunks, EachDesignHasItsOwnCodeALengthOfWholePiecesAndItsHolders) {
   EXPECT_GE(chunks_.size(), 16u) << "at least sixteen chunk designs";
@@ -125,25 +68,34 @@ TEST_F(TrackChunks, GroundAndSideWallsHoldTheHeroToTheThreeLanes) {
       EXPECT_TRUE(collider && !collider->isTrigger && o->layer() == terrain) << name << ": a solid collider on Terrain";
       return collider;
     };
-    const eng::Collider* ground = solid("Ground");
+    // On the sky road's tile chunks the ground is the dropping tiles themselves (the obstacle
+    // tests hold them to the lanes).
+    const bool tiled = std::any_of(c.info->listDisplays.begin(), c.info->listDisplays.end(),
+                                   [](const auto& d) { return d->template getComponentInChildren<BonusRoadDown>(); });
+    const eng::Collider* ground = tiled ? nullptr : solid("Ground");
     const eng::Collider* left = solid("WallLeft");
     const eng::Collider* right = solid("WallRight");
-    if (!ground || !left || !right) continue;
-    const eng::Bounds g = ground->bounds(), l = left->bounds(), r = right->bounds();
-    EXPECT_NEAR(g.max.y, 0.0f, 1e-4f) << "the ground's top is the lanes' level";
-    EXPECT_NEAR(g.min.x, -kWallInnerFace, 1e-4f);
-    EXPECT_NEAR(g.max.x, kWallInnerFace, 1e-4f);
+    if ((!ground && !tiled) || !left || !right) continue;
+    const eng::Bounds l = left->bounds(), r = right->bounds();
+    std::vector<eng::Bounds> spans{l, r};
+    if (ground) {
+      const eng::Bounds g = ground->bounds();
+      EXPECT_NEAR(g.max.y, 0.0f, 1e-4f) << "the ground's top is the lanes' level";
+      EXPECT_NEAR(g.min.x, -kWallInnerFace, 1e-4f);
+      EXPECT_NEAR(g.max.x, kWallInnerFace, 1e-4f);
+      spans.push_back(g);
+    }
     EXPECT_NEAR(l.max.x, -kWallInnerFace, 1e-4f) << "left wall's inner face";
     EXPECT_NEAR(r.min.x, kWallInnerFace, 1e-4f) << "right wall's inner face";
-    for (const eng::Bounds& b : {g, l, r}) {
+    for (const eng::Bounds& b : spans) {
       EXPECT_NEAR(b.min.z, c.z() - half, 1e-3f) << "reaches the chunk's near end, so neighbours meet";
       EXPECT_NEAR(b.max.z, c.z() + half, 1e-3f) << "reaches the chunk's far end";
     }
     EXPECT_GT(std::min(l.max.y, r.max.y), kHighestJumpTop) << "no jump clears a wall";
     EXPECT_LE(std::max(l.min.y, r.min.y), 0.0f) << "the walls stand on the ground";
 
-    // Scenery never blocks the lanes: what else collides is the chunk's content (coins now,
-    // obstacles later), which its restart puts back.
+    // Scenery never blocks the lanes: what else collides is the chunk's content (coins and
+    // obstacles), which its restart puts back.
     std::set<const eng::GameObject*> content;
     for (const auto& d : c.info->listDisplays) forEachObject(*d, [&](eng::GameObject& o) { content.insert(&o); });
     for (const auto& d : c.info->listInsteads) forEachObject(*d, [&](eng::GameObject& o) { content.insert(&o); });
@@ -160,10 +112,12 @@ TEST_F(TrackChunks, CoinsAreCoinItemsInTheLanesWithinReach) {
   for (const Placed& c : chunks_) {
     SCOPED_TRACE(c.name);
     const float half = c.info->lengthTerrain * 0.5f;
-    EXPECT_FALSE(c.info->listDisplays.empty()) << "every chunk has coins to take";
+    // The coins are the children of the coin groups; obstacles share the display lists with them.
     std::vector<const eng::GameObject*> coins;
-    for (const auto& d : c.info->listDisplays) coins.push_back(d.get());
-    for (const auto& d : c.info->listInsteads) coins.push_back(d.get());
+    for (const eng::GameObject* holder : {c.info->coinDisplays.get(), c.info->coinInsteads.get()})
+      for (int g = 0; g < holder->childCount(); ++g)
+        for (int i = 0; i < holder->child(g)->childCount(); ++i) coins.push_back(holder->child(g)->child(i));
+    EXPECT_FALSE(coins.empty()) << "every chunk has coins to take";
     std::set<std::pair<int, int>> taken;  // lane and z in tenths: two coins in one place are one too many
     for (const eng::GameObject* coin : coins) {
       ASSERT_NE(coin, nullptr);

@@ -2,8 +2,26 @@
 # The game's exit code and output decide.
 file(REMOVE_RECURSE ${DATA})
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
+
+# Test content: the game's own with a folder of the scenario's laid over it.
+set(content_args "")
+list(GET scripts 0 first)
+file(STRINGS ${first} overlay REGEX "^# content: " LIMIT_COUNT 1)
+if(overlay)
+  string(REGEX REPLACE "^# content: *" "" overlay "${overlay}")
+  get_filename_component(here ${first} DIRECTORY)
+  if(NOT IS_DIRECTORY ${here}/${overlay})
+    message(FATAL_ERROR "${first}: no content folder ${here}/${overlay}")
+  endif()
+  set(content ${DATA}.content)
+  file(REMOVE_RECURSE ${content})
+  file(COPY ${CONTENT}/ DESTINATION ${content})
+  file(COPY ${here}/${overlay}/ DESTINATION ${content})
+  set(content_args --content-dir ${content})
+endif()
+
 foreach(script ${scripts})
-  execute_process(COMMAND ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script}
+  execute_process(COMMAND ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${script} failed (${result}):\n${output}\nlog: ${DATA}/velloran.log")

@@ -1,0 +1,125 @@
+#include "runner/barrier_controller.h"
+
+#include <cmath>
+
+#include "core/modules.h"
+#include "engine/scene/class_registry.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/time/random.h"
+#include "runner/item_information.h"
+
+ENG_REGISTER(BarrierController) {
+  using B = BarrierController;
+  c.field("lengthBarrier", &B::lengthBarrier)
+      .field("percentShow", &B::percentShow)
+      .field("speedMove", &B::speedMove)
+      .field("objectOther", &B::objectOther)
+      .field("farMoreHide", &B::farMoreHide)
+      .field("listLights", &B::listLights)
+      .field("audioHorn", &B::audioHorn)
+      .field("percentPlay", &B::percentPlay)
+      .field("distancePlay", &B::distancePlay)
+      .field("statusPlay", &B::statusPlay)
+      .field("startNow", &B::startNow)
+      .method("CallStart", &B::CallStart)
+      .method("ResetBarrier", &B::ResetBarrier);
+}
+
+namespace {
+// Short obstacles are not placed under a jet pack or hoverbike flight.
+constexpr float shortestUnderFlight = 3.0f;
+// Horn and lights play only for a hero this close: in the obstacle's lane, not high above it.
+constexpr float hornReachX = 5.0f;
+constexpr float hornReachY = 7.0f;
+
+int percentRoll() { return eng::random().range(0, 100); }
+}  // namespace
+
+float BarrierController::NearEnd() const { return transform().position().z - lengthBarrier * 0.5f; }
+
+bool BarrierController::MayArmNow() const {
+  switch (Modules::statusGame) {
+    case StatusGame::play:
+      return true;
+    case StatusGame::bonusEffect:
+      if (Modules::useBonus) return true;
+      [[fallthrough]];
+    case StatusGame::flyScene:
+    case StatusGame::menu:
+    case StatusGame::start:
+      // Outside the run, nothing may appear right in front of the hero.
+      return NearEnd() > Modules::rangeTakeOff;
+    default:
+      return false;
+  }
+}
+
+void BarrierController::Hide() {
+  startNow = false;
+  gameObject().setActive(false);
+}
+
+void BarrierController::CallStart() {
+  if (Modules::gameGuide == "YES" || !MayArmNow() ||
+      ((Modules::useRocket || Modules::useCable) && lengthBarrier <= shortestUnderFlight)) {
+    Hide();
+    return;
+  }
+  if (percentRoll() < percentShow) {
+    gameObject().setActive(true);
+    if (listLights) listLights->setActive(false);
+    statusPlay = false;
+    startNow = true;
+    return;
+  }
+  ShowAlternative();
+  Hide();
+}
+
+void BarrierController::ShowAlternative() {
+  eng::GameObject* other = objectOther.get();
+  if (!other) return;
+  other->setActive(true);
+  if (auto* barrier = other->getComponent<BarrierController>()) {
+    barrier->CallStart();
+  } else if (auto* item = other->getComponent<ItemInformation>()) {
+    item->CallStart();
+  } else {
+    // A group of items.
+    for (int i = 0; i < other->childCount(); ++i) {
+      eng::GameObject* child = other->child(i);
+      child->setActive(true);
+      if (auto* childItem = child->getComponent<ItemInformation>()) childItem->CallStart();
+    }
+  }
+}
+
+void BarrierController::ResetBarrier() { startNow = false; }
+
+void BarrierController::fixedUpdate() {
+  if (!startNow || Modules::statusGame != StatusGame::play) return;
+  const float nearEnd = NearEnd();
+  if (nearEnd <= Modules::rangeRunObj && speedMove != 0.0f) {
+    glm::vec3 position = transform().position();
+    position.z += speedMove * Modules::speedGame;
+    transform().setPosition(position);
+  }
+  if (nearEnd <= -lengthBarrier - Modules::rangeHireBack - farMoreHide) {
+    Hide();
+    return;
+  }
+  if (!statusPlay && transform().position().z <= distancePlay) DecideHornAndLights();
+}
+
+void BarrierController::DecideHornAndLights() {
+  statusPlay = true;
+  eng::GameObject* hero = Modules::mainCharacter.get();
+  if (!hero) return;
+  const glm::vec3 heroAt = hero->transform().position();
+  const glm::vec3 at = transform().position();
+  if (std::abs(heroAt.y - at.y) >= hornReachY || std::abs(heroAt.x - at.x) >= hornReachX) return;
+  if (percentRoll() >= percentPlay) return;
+  Modules::PlayAudioClipFree(audioHorn, false);
+  if (listLights) listLights->setActive(true);
+}
