@@ -16,7 +16,12 @@ if(overlay)
   set(content ${DATA}.content)
   file(REMOVE_RECURSE ${content})
   file(COPY ${CONTENT}/ DESTINATION ${content})
-  file(COPY ${here}/${overlay}/ DESTINATION ${content})
+  # Laid over file by file: a copy skips a file whose namesake has the same time stamp, and in a
+  # fresh checkout the scenario's files and the game's were all written in the same second.
+  file(GLOB_RECURSE laid RELATIVE ${here}/${overlay} ${here}/${overlay}/*)
+  foreach(file ${laid})
+    configure_file(${here}/${overlay}/${file} ${content}/${file} COPYONLY)
+  endforeach()
   set(content_args --content-dir ${content})
 endif()
 
