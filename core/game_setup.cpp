@@ -9,6 +9,7 @@
 #include "runner/barrier_dump.h"
 #include "runner/enemy_dump.h"
 #include "runner/hero_dump.h"
+#include "runner/item_content_check.h"
 #include "track/track_dump.h"
 
 namespace {
@@ -54,6 +55,8 @@ eng::GameSetup velloranSetup() {
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.
     for (const std::string& problem : CheckObstacleTemplates(app.world(), app.content().templateNames()))
       eng::log::error("obstacle content: {}", problem);
+    for (const std::string& problem : CheckItemTemplates(app.world(), app.content().templateNames()))
+      eng::log::error("item content: {}", problem);
   };
   return setup;
 }

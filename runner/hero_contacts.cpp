@@ -1,15 +1,17 @@
 // What the hero's collision body meets: which side a contact comes from (by where it touched the
 // body, by the lane the hero came from and by the obstacle's rule), what each side causes (a
-// landing, a bump back, a wall ride, a crash, a stumble), and walking off the edge of what the
-// hero stood on.
+// landing, a bump back, a wall ride, a crash, a stumble), walking off the edge of what the hero
+// stood on, and the item trigger zones it enters (handed to item_pick_up.cpp).
 #include <cmath>
 
 #include "core/modules.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "runner/barrier_information.h"
 #include "runner/hero_controller.h"
+#include "runner/item_information.h"
 
 namespace {
 
@@ -168,4 +170,9 @@ void HeroController::onCollisionExit(const eng::Collision& collision) {
     SetAniFalling();
     ResetCameraFollow();
   }
+}
+
+void HeroController::onTriggerEnter(eng::Collider& other) {
+  if (Modules::statusGame != StatusGame::play) return;
+  if (auto* item = other.gameObject().getComponent<ItemInformation>()) PickUpItem(*item);
 }

@@ -4,9 +4,9 @@
 // running), hero_lane_change, hero_jump, hero_roll, hero_queued_moves, hero_guide (tutorial steps),
 // hero_contacts (which side a contact comes from and what it causes), hero_bounce_back (the push
 // back to the lane the hero came from), hero_stumble (stumbles and the chaser's distance),
-// hero_crash (crashes and the end of a run), hero_run_onto (up ramps onto roofs), hero_physics
-// (impulses, gravity, ground test), hero_camera (the follow lag) and hero_controller.cpp (start,
-// restart, menu copies and the frame step).
+// hero_crash (crashes and the end of a run), item_pick_up (the items it picks up), hero_run_onto
+// (up ramps onto roofs), hero_physics (impulses, gravity, ground test), hero_camera (the follow
+// lag) and hero_controller.cpp (start, restart, menu copies and the frame step).
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -19,7 +19,9 @@
 #include "runner/barrier_types.h"
 #include "runner/hero_types.h"
 
+enum class TypeItems : int;
 class BarrierInformation;
+class ItemInformation;
 class CameraController;
 
 namespace eng {
@@ -200,6 +202,11 @@ class HeroController : public eng::Behaviour {
   // --- contacts (hero_contacts.cpp)
   void onCollisionEnter(const eng::Collision& collision) override;
   void onCollisionExit(const eng::Collision& collision) override;
+  void onTriggerEnter(eng::Collider& other) override;
+
+  // --- items (item_pick_up.cpp): what one item does for the run and the profile; pointXItems is
+  // where it lay across the track, useBuy marks a boost bought before the run.
+  void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
 
   // --- bounce-back (hero_bounce_back.cpp)
   void BackHero(float timeMore);
@@ -242,6 +249,8 @@ class HeroController : public eng::Behaviour {
   TypeCollider ContactSide(const eng::Collision& collision, const BarrierInformation* barrier) const;
   TypeCollider ObstacleRule(TypeCollider side, const BarrierInformation* barrier, int otherId);
   void HandleContact(TypeCollider side, const BarrierInformation* barrier);
+  // An item's trigger zone entered by the hero's body (item_pick_up.cpp).
+  void PickUpItem(ItemInformation& item);
   void HandleSideContact(TypeCollider side, const BarrierInformation* barrier);
   void StartWallRide(bool wallOnLeft);
   // The hoverboard takes a hit instead of the hero (hero_stumble.cpp).
