@@ -65,9 +65,13 @@ TEST_P(HeroHeadOn, TheObstacleAndWhereItTouchesDecide) {
   EXPECT_EQ(Modules::statusGame, c.statusAfter);
   EXPECT_EQ(run.hero().typeCollider, c.side);
   EXPECT_EQ(run.hero().statusHero, c.heroAfter);
-  if (c.clipAfter != TypeAniRun::none) EXPECT_EQ(run.hero().mesAniRunNow, c.clipAfter);
+  if (c.clipAfter != TypeAniRun::none) {
+    EXPECT_EQ(run.hero().mesAniRunNow, c.clipAfter);
+  }
   EXPECT_EQ(Modules::distanceEnemy, c.distanceAfter);
-  if (std::string(c.name) == "RampAndRoofAreRunOnto") EXPECT_GT(highest, 4.0f) << "the hero ran up onto the roof";
+  if (std::string(c.name) == "RampAndRoofAreRunOnto") {
+    EXPECT_GT(highest, 4.0f) << "the hero ran up onto the roof";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

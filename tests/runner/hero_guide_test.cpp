@@ -53,7 +53,9 @@ TEST(HeroGuide, EachStepAdvancesOnlyOnItsOwnSwipe) {
     }
     EXPECT_EQ(Modules::stepGuide, steps[i].stepAfter);
     EXPECT_EQ(text(), steps[i].textAfter);
-    if (Modules::stepGuide < 4) EXPECT_NEAR(arrow->transform().localEulerAngles().z, arrowAfter[i], 0.01f);
+    if (Modules::stepGuide < 4) {
+      EXPECT_NEAR(arrow->transform().localEulerAngles().z, arrowAfter[i], 0.01f);
+    }
     ASSERT_TRUE(run.untilRunning(2.0f));
   }
   EXPECT_FALSE(arrow->activeSelf());
