@@ -7,18 +7,11 @@
 #include <vector>
 
 #include "core/modules.h"
-#include "engine/base/log.h"
 #include "engine/time/clock.h"
 #include "tests/bench/game_run.h"
-#include "tests/support/test_app.h"
 
 int main() {
-  eng::log::setLevel(eng::log::Level::warning);
-  eng::Options o;
-  o.host = eng::HostKind::headless;
-  o.contentDir = VELLORAN_CONTENT_DIR;
-  o.dataDir = eng::testing::freshTempDir("bench-game");
-  eng::App app(o);
+  eng::App app(game_run::options(eng::HostKind::headless, "bench-game"));
   if (!game_run::startRun(app, "bench_game_headless")) return 0;
 
   using clock = std::chrono::steady_clock;

@@ -9,19 +9,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/base/log.h"
 #include "engine/render/render_stats.h"
 #include "engine/render/window_host.h"
 #include "tests/bench/game_run.h"
-#include "tests/support/test_app.h"
 
 int main() {
   ::setenv("LP_NUM_THREADS", "2", 0);
-  eng::log::setLevel(eng::log::Level::warning);
-  eng::Options o;
-  o.host = eng::HostKind::offscreen;
-  o.contentDir = VELLORAN_CONTENT_DIR;
-  o.dataDir = eng::testing::freshTempDir("bench-track-draw");
+  const eng::Options o = game_run::options(eng::HostKind::offscreen, "bench-track-draw");
   std::string error;
   auto host = eng::WindowHost::open(eng::HostKind::offscreen, o, error);
   if (!host) {

@@ -8,18 +8,11 @@
 #include <vector>
 
 #include "core/modules.h"
-#include "engine/base/log.h"
 #include "tests/bench/game_run.h"
-#include "tests/support/test_app.h"
 #include "track/terrain_controller.h"
 
 int main() {
-  eng::log::setLevel(eng::log::Level::warning);
-  eng::Options o;
-  o.host = eng::HostKind::headless;
-  o.contentDir = VELLORAN_CONTENT_DIR;
-  o.dataDir = eng::testing::freshTempDir("bench-track");
-  eng::App app(o);
+  eng::App app(game_run::options(eng::HostKind::headless, "bench-track"));
   if (!game_run::startRun(app, "bench_track_headless")) return 0;
 
   using clock = std::chrono::steady_clock;

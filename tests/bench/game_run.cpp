@@ -4,7 +4,9 @@
 
 #include "core/game_setup.h"
 #include "core/modules.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "tests/support/test_app.h"
 #include "runner/barrier_dump.h"
 
 namespace game_run {
@@ -16,6 +18,15 @@ bool runUntil(eng::App& app, Done done, int maxFrames) {
   return done();
 }
 }  // namespace
+
+eng::Options options(eng::HostKind host, const char* benchmark) {
+  eng::log::setLevel(eng::log::Level::warning);
+  eng::Options o;
+  o.host = host;
+  o.contentDir = VELLORAN_CONTENT_DIR;
+  o.dataDir = eng::testing::freshTempDir(benchmark);
+  return o;
+}
 
 bool startRun(eng::App& app, const char* benchmark) {
   if (!app.start(velloranSetup())) {

@@ -8,6 +8,10 @@ namespace game_run {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// The real game's content on a fresh data folder named after the benchmark, on that host; only
+// warnings and errors are logged.
+eng::Options options(eng::HostKind host, const char* benchmark);
+
 bool startRun(eng::App& app, const char* benchmark);
 // A drag from the centre, a third of the screen long, over six frames, as a swipe.
 void swipe(eng::App& app, float dx);
