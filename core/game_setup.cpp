@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/modules.h"
+#include "core/panels_dump.h"
 #include "core/shown_dump.h"
 #include "engine/base/log.h"
 #include "runner/barrier_content_check.h"
@@ -46,9 +47,11 @@ eng::GameSetup velloranSetup() {
           return Modules::SetFromText(field, value, error);
         },
         callModules);
-    app.dump().addSection("hero", [] { return DumpHero(); });
+    app.dump().addSection(
+        "hero", [] { return DumpHero(); }, {}, CallHero);
     app.dump().addSection("chaser", [] { return DumpChaser(); });
     app.dump().addSection("shown", [] { return DumpShown(); });
+    app.dump().addSection("panels", [] { return DumpPanels(); });
     app.dump().addSection("track", [] { return DumpTrack(); });
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);

@@ -11,13 +11,18 @@ ENG_REGISTER(ListResourcesGame) {
       .field("listFontLangA", &ListResourcesGame::listFontLangA)
       .field("listFontLangB", &ListResourcesGame::listFontLangB)
       .field("textWaitAMoment", &ListResourcesGame::textWaitAMoment);
-#define VELLORAN_REGISTER_SOUND(type, name, init) c.field(#name, &ListResourcesGame::name);
-  VELLORAN_MODULES_SOUNDS(VELLORAN_REGISTER_SOUND)
-#undef VELLORAN_REGISTER_SOUND
+#define VELLORAN_REGISTER_RESOURCE(type, name, init) c.field(#name, &ListResourcesGame::name);
+  VELLORAN_MODULES_ICONS(VELLORAN_REGISTER_RESOURCE)
+  VELLORAN_MODULES_SOUNDS(VELLORAN_REGISTER_RESOURCE)
+#undef VELLORAN_REGISTER_RESOURCE
   c.order(-50);
 }
 
 void ListResourcesGame::awake() {
+  // The run's panels and boost buttons read the icons as soon as a run starts.
+#define VELLORAN_HAND_ICON(type, name, init) Modules::name = name;
+  VELLORAN_MODULES_ICONS(VELLORAN_HAND_ICON)
+#undef VELLORAN_HAND_ICON
   AllLanguages::EnsureBuilt();
   AllLanguages::listIconLang = listIconLang;
   AllLanguages::listFontLangA = listFontLangA;

@@ -1,6 +1,6 @@
 #pragma once
-// The main scene's resources: the language icons and fonts for the language table, the game's
-// sound clips and the pool of one-shot players for the state hub.
+// The main scene's resources: the language icons and fonts for the language table, the icons of
+// power-ups, rewards and boosts, the game's sound clips and the pool of one-shot players for the state hub.
 #include <string>
 #include <vector>
 
@@ -14,6 +14,10 @@ class ListResourcesGame : public eng::Behaviour {
   std::vector<std::string> listFontLangA;
   std::vector<std::string> listFontLangB;
   eng::Ref<eng::Label> textWaitAMoment;
+
+#define VELLORAN_DECLARE_ICON(type, name, init) modules_types::type name = init;
+  VELLORAN_MODULES_ICONS(VELLORAN_DECLARE_ICON)
+#undef VELLORAN_DECLARE_ICON
 
   // Every sound of the hub, by the hub's own names.
 #define VELLORAN_DECLARE_SOUND(type, name, init) modules_types::type name = init;

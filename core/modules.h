@@ -16,6 +16,7 @@ class Modules {
  public:
   using Vec2 = modules_types::Vec2;
   using Colour = modules_types::Colour;
+  using String = modules_types::String;
   using StringList = modules_types::StringList;
   using FloatList = modules_types::FloatList;
   using ObjectRef = modules_types::ObjectRef;
@@ -62,6 +63,14 @@ class Modules {
   static void UpdateValueSensitivity();
   // A share-video button usable only while there is a recording to share.
   static void SetStatusButShareVideo(eng::GameObject* objButton);
+
+  // --- the run's power-up panels, "+N" effects and the head-start lock (modules_panels.cpp)
+  // Shows the timer panel of a power-up, or restarts the one already shown; icon is a sprite name.
+  static void SetPanelShowItem(TypeItems codeItem, const std::string& icon);
+  // A "+N" that lives timeDestroy seconds at location, under parent.
+  static void ShowPanelEffectAddPoint(int pointAdd, glm::vec3 location, eng::GameObject* parent, float timeDestroy);
+  // Locks (false) or unlocks the head-start buttons.
+  static void SetAllowHoverbike(bool valueSet);
 
   // --- the saved profile: one loader, one saver per stored value; every saver commits at once
   static void LoadDataSave();

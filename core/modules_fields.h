@@ -19,6 +19,7 @@ class GameObject;
 namespace modules_types {
 using Vec2 = glm::vec2;
 using Colour = glm::vec4;
+using String = std::string;
 using StringList = std::vector<std::string>;
 using FloatList = std::vector<float>;
 using ObjectRef = eng::Ref<eng::GameObject>;
@@ -254,6 +255,15 @@ using ParticlesRef = eng::Ref<eng::ParticleEmitter>;
   X(TemplateList, listHeroUse, {})          \
   X(TemplateList, listSkisUse, {})
 
+// Icons by sprite name, handed over by the scene's resources: the power-ups (hoverboard, sneakers,
+// magnet, jet pack, multiplier, hoverbike), the reward kinds (coins, keys, hoverboards, head
+// starts, score boosters) and the two boosts.
+#define VELLORAN_MODULES_ICONS(X)     \
+  X(StringList, listIconItem, {})     \
+  X(StringList, listIconBonus, {})    \
+  X(String, iconHeadStart, "")        \
+  X(String, iconScoreBooster, "")
+
 // The game's sounds and the pool of one-shot players; handed over by the scene's resources.
 #define VELLORAN_MODULES_SOUNDS(X)        \
   X(AudioSourceList, audioSource, {})     \
@@ -293,4 +303,5 @@ using ParticlesRef = eng::Ref<eng::ParticleEmitter>;
   VELLORAN_MODULES_REWARDS(X)      \
   VELLORAN_MODULES_MISSIONS(X)     \
   VELLORAN_MODULES_OBJECTS(X)      \
+  VELLORAN_MODULES_ICONS(X)        \
   VELLORAN_MODULES_SOUNDS(X)

@@ -21,6 +21,7 @@ ENG_REGISTER(PageMainGame) {
 #define VELLORAN_REGISTER_OBJECT(name) c.field(#name, &PageMainGame::name);
   VELLORAN_PAGE_ROOTS(VELLORAN_REGISTER_OBJECT)
   VELLORAN_PAGE_DIALOGS(VELLORAN_REGISTER_OBJECT)
+  VELLORAN_PAGE_HUD_TEMPLATES(VELLORAN_REGISTER_OBJECT)
   VELLORAN_PAGE_ITEM_MODELS(VELLORAN_REGISTER_OBJECT)
 #undef VELLORAN_REGISTER_OBJECT
 #define VELLORAN_REGISTER_HUB_REF(type, name) c.field(#name, &PageMainGame::name);
@@ -37,6 +38,7 @@ ENG_REGISTER(PageMainGame) {
       .field("oldValueSkis", &PageMainGame::oldValueSkis)
       .field("oldValueKeys", &PageMainGame::oldValueKeys)
       .field("buttonPause", &PageMainGame::buttonPause)
+      .field("panelShowBuyItems", &PageMainGame::panelShowBuyItems)
       .field("enemyLeft", &PageMainGame::enemyLeft)
       .field("createEnemyLeft", &PageMainGame::createEnemyLeft)
       .field("pointStartEnemyLeft", &PageMainGame::pointStartEnemyLeft)
@@ -101,7 +103,9 @@ ENG_REGISTER(PageMainGame) {
       .method("CheckAvatarEnemy", &PageMainGame::CheckAvatarEnemy)
       .method("EffectAddSkisKeys", &PageMainGame::EffectAddSkisKeys)
       .method("UpdateNewTotalSkis", &PageMainGame::UpdateNewTotalSkis)
-      .method("UpdateNewTotalKey", &PageMainGame::UpdateNewTotalKey);
+      .method("UpdateNewTotalKey", &PageMainGame::UpdateNewTotalKey)
+      .method("CreateButtonItemBuys", &PageMainGame::CreateButtonItemBuys)
+      .method("ReCreateButtonItemBuys", &PageMainGame::ReCreateButtonItemBuys);
 }
 
 namespace {
@@ -138,6 +142,7 @@ void PageMainGame::awake() {
   VELLORAN_PAGE_HUB_REFS(VELLORAN_HAND_HUB_REF)
 #undef VELLORAN_HAND_HUB_REF
 #define VELLORAN_HAND_ITEM(name) Modules::name = name.root;
+  VELLORAN_PAGE_HUD_TEMPLATES(VELLORAN_HAND_ITEM)
   VELLORAN_PAGE_ITEM_MODELS(VELLORAN_HAND_ITEM)
 #undef VELLORAN_HAND_ITEM
 
@@ -248,6 +253,7 @@ void PageMainGame::beginRun() {
       pause->Enable();
   }
 
+  CreateButtonItemBuys();
   SetupCharacterPlay();
   invoke("CheckAvatarEnemy", 1.0f);
   show(panelMissions, false);

@@ -4,8 +4,9 @@
 // and the chaser running in), the back key, and the reset back to the menu. One class over a few
 // files: page_main_game.cpp (wake, start, reset, the frame step), page_main_game_characters.cpp
 // (the hero, chaser and police car of the menu and the start), page_main_game_menu.cpp (buttons,
-// dialogs, labels), page_main_game_input.cpp (swipes, double taps, keys) and
-// page_main_game_marker.cpp (the high-score marker, the counters' effect, missions).
+// dialogs, labels), page_main_game_input.cpp (swipes, double taps, keys),
+// page_main_game_marker.cpp (the high-score marker, the counters' effect, missions) and
+// page_main_game_boosts.cpp (the head-start and score-booster buttons of a run's start).
 #include <glm/glm.hpp>
 #include <string>
 
@@ -57,9 +58,6 @@ class EnemyController;
   X(ObjectRef, containMesItems)        \
   X(ObjectRef, containButtonBuy)       \
   X(ObjectRef, containEffectAddPoint)  \
-  X(ObjectRef, panelShowEatItemsLeft)  \
-  X(ObjectRef, panelShowEatItemsRight) \
-  X(ObjectRef, panelEffectAddPoint)    \
   X(ObjectRef, panelHighScoreNow)      \
   X(ObjectRef, panelViewEnemy)         \
   X(ObjectRef, panelGameGuide)         \
@@ -82,6 +80,13 @@ class EnemyController;
   X(mesNotEnoughKey)                 \
   X(bonusFirstBox)                   \
   X(resultOnlineBox)
+
+// The run's panel templates, handed to the hub as their roots: the power-up timers of the two
+// columns and the "+N" effect.
+#define VELLORAN_PAGE_HUD_TEMPLATES(X) \
+  X(panelShowEatItemsLeft)             \
+  X(panelShowEatItemsRight)            \
+  X(panelEffectAddPoint)
 
 // The models carried on the hero, handed to the hub as their templates' roots.
 #define VELLORAN_PAGE_ITEM_MODELS(X) \
@@ -120,9 +125,12 @@ class PageMainGame : public eng::Behaviour {
 #undef VELLORAN_DECLARE_HUB_REF
   ObjectRef buttonPause;
 
-#define VELLORAN_DECLARE_ITEM(name) eng::Template name;
-  VELLORAN_PAGE_ITEM_MODELS(VELLORAN_DECLARE_ITEM)
-#undef VELLORAN_DECLARE_ITEM
+#define VELLORAN_DECLARE_TEMPLATE(name) eng::Template name;
+  VELLORAN_PAGE_HUD_TEMPLATES(VELLORAN_DECLARE_TEMPLATE)
+  VELLORAN_PAGE_ITEM_MODELS(VELLORAN_DECLARE_TEMPLATE)
+#undef VELLORAN_DECLARE_TEMPLATE
+  // A pre-run boost button, cloned under containButtonBuy.
+  eng::Template panelShowBuyItems;
 
   // --- characters of the menu and of the start
   eng::Template enemyLeft;
@@ -208,6 +216,12 @@ class PageMainGame : public eng::Behaviour {
   void EffectAddSkisKeys();
   void UpdateNewTotalSkis();
   void UpdateNewTotalKey();
+
+  // --- the pre-run boost buttons (page_main_game_boosts.cpp)
+  void CreateButtonItemBuys();
+  void CallButtonItemBuy(float pointX, float pointY, const std::string& iconButton, int totalTime,
+                         const std::string& codeItem);
+  void ReCreateButtonItemBuys();
 
   HeroController* Hero() const;
   EnemyController* Enemy() const;

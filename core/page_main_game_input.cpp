@@ -24,7 +24,8 @@ void PageMainGame::InputButtonDown() {
     oldTap = p;
     invoke("ResetDoubleTap", 0.25f);
   } else {
-    // A second tap close to the first. The hoverboard that answers it comes with the power-ups.
+    // A second tap close to the first calls a hoverboard; a third tap starts over.
+    if (HeroController* hero = Hero()) hero->UseSkis();
     oldTap = {-1000.0f, -1000.0f};
   }
   startPos = p;
@@ -64,8 +65,9 @@ void PageMainGame::swipe(bool horizontal, bool positive) {
     positive ? hero->MoveUp(first) : hero->MoveDown(first);
 }
 
-// The arrow keys move as a swipe would, without touching what the pointer remembers; with a
-// dialog open they do nothing, as a touch on the dialog would not reach the run.
+// The arrow keys move as a swipe would and the space bar calls a hoverboard as a double tap would,
+// without touching what the pointer remembers; with a dialog open they do nothing, as a touch on
+// the dialog would not reach the run.
 void PageMainGame::readKeys() {
   HeroController* hero = Hero();
   if (!hero || !CheckNoMessageShow()) return;
@@ -74,4 +76,5 @@ void PageMainGame::readKeys() {
   if (in.keyWentDown(eng::Key::right)) hero->MoveRight(true);
   if (in.keyWentDown(eng::Key::up)) hero->MoveUp(true);
   if (in.keyWentDown(eng::Key::down)) hero->MoveDown(true);
+  if (in.keyWentDown(eng::Key::space)) hero->UseSkis();
 }

@@ -7,7 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/random.h"
-#include "runner/item_information.h"
+#include "runner/arming_rule.h"
 
 ENG_REGISTER(BarrierController) {
   using B = BarrierController;
@@ -38,30 +38,13 @@ int percentRoll() { return eng::random().range(0, 100); }
 
 float BarrierController::NearEnd() const { return transform().position().z - lengthBarrier * 0.5f; }
 
-bool BarrierController::MayArmNow() const {
-  switch (Modules::statusGame) {
-    case StatusGame::play:
-      return true;
-    case StatusGame::bonusEffect:
-      if (Modules::useBonus) return true;
-      [[fallthrough]];
-    case StatusGame::flyScene:
-    case StatusGame::menu:
-    case StatusGame::start:
-      // Outside the run, nothing may appear right in front of the hero.
-      return NearEnd() > Modules::rangeTakeOff;
-    default:
-      return false;
-  }
-}
-
 void BarrierController::Hide() {
   startNow = false;
   gameObject().setActive(false);
 }
 
 void BarrierController::CallStart() {
-  if (Modules::gameGuide == "YES" || !MayArmNow() ||
+  if (Modules::gameGuide == "YES" || !arming_rule::StateArmsAt(NearEnd()) ||
       ((Modules::useRocket || Modules::useCable) && lengthBarrier <= shortestUnderFlight)) {
     Hide();
     return;
@@ -73,26 +56,8 @@ void BarrierController::CallStart() {
     startNow = true;
     return;
   }
-  ShowAlternative();
+  arming_rule::ArmAlternative(objectOther.get());
   Hide();
-}
-
-void BarrierController::ShowAlternative() {
-  eng::GameObject* other = objectOther.get();
-  if (!other) return;
-  other->setActive(true);
-  if (auto* barrier = other->getComponent<BarrierController>()) {
-    barrier->CallStart();
-  } else if (auto* item = other->getComponent<ItemInformation>()) {
-    item->CallStart();
-  } else {
-    // A group of items.
-    for (int i = 0; i < other->childCount(); ++i) {
-      eng::GameObject* child = other->child(i);
-      child->setActive(true);
-      if (auto* childItem = child->getComponent<ItemInformation>()) childItem->CallStart();
-    }
-  }
 }
 
 void BarrierController::ResetBarrier() { startNow = false; }

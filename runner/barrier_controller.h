@@ -39,9 +39,6 @@ class BarrierController : public eng::Behaviour {
   float NearEnd() const;
 
  private:
-  // Whether the game state lets an obstacle at this place be armed now.
-  bool MayArmNow() const;
   void Hide();
-  void ShowAlternative();
   void DecideHornAndLights();
 };

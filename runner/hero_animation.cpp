@@ -1,6 +1,7 @@
 // The hero's clips: which clip each kind plays, at what speed, and the way back to running after
 // an action.
 #include "core/modules.h"
+#include "core/type_items.h"
 #include "engine/anim/clip_player.h"
 #include "engine/time/random.h"
 #include "runner/hero_controller.h"
@@ -223,16 +224,19 @@ void HeroController::SetAniRemoveSkis() {
 }
 
 void HeroController::SetAniAddRocket() {
+  EndFlightsFor(TypeItems::jetpack);
   typeAniRun = Modules::useMagnet ? Kind::runRocketMagnet : Kind::runRocket;
   PlayAniKind(typeAniRun);
 }
 
 void HeroController::SetAniAddCable() {
+  EndFlightsFor(TypeItems::hoverbike);
   typeAniRun = Modules::useMagnet ? Kind::runCableMagnet : Kind::runCable;
   PlayAniKind(typeAniRun);
 }
 
 void HeroController::SetAniAddJumper() {
+  EndFlightsFor(TypeItems::trampoline);
   typeAniRun = Kind::runJumper;
   PlayAniKind(typeAniRun);
   ResetDown(false, false);

@@ -56,7 +56,7 @@ void HeroController::RunBackHero() {
     if (collider->gameObject().instanceId() == checkEnterExitCol) continue;
     if (!collider->bounds().contains(here)) continue;
     if (Modules::useSkis) {
-      BoardTakesHit();
+      RebornSkis();
     } else {
       ColliderWithBarrier(TypeFalling::backScene);
       mesStartBack = false;

@@ -103,7 +103,7 @@ void HeroController::HandleContact(TypeCollider side, const BarrierInformation* 
       return;
     case TypeCollider::front:
       if (Modules::useSkis) {
-        BoardTakesHit();
+        RebornSkis();
         return;
       }
       // Scenery without obstacle data never ends a run.
@@ -127,7 +127,7 @@ void HeroController::HandleSideContact(TypeCollider side, const BarrierInformati
     const bool behind = left ? sightCheckBack > 0 : sightCheckBack < 0;
     if (behind) return;
     if (Modules::useSkis)
-      BoardTakesHit();
+      RebornSkis();
     else
       ColliderWithBarrier(TypeFalling::backScene);
     return;

@@ -52,6 +52,7 @@ void HeroController::ReStart() {
   PlayAniKind(TypeAniRun::runNormal);
   cancelInvoke();
   invoke("UpdateFarEnemy", float(Modules::timeFarEnemy));
+  invokeRepeating("CheckCeintBlock", 0.5f, 0.5f);
 }
 
 void HeroController::update() {
@@ -246,5 +247,21 @@ ENG_REGISTER(HeroController) {
       .method("SetStopGame", &H::SetStopGame)
       .method("SetBackObjectFollow", &H::SetBackObjectFollow)
       .method("SetupShowMenu", &H::SetupShowMenu)
+      .method("RemovePowerItem", &H::RemovePowerItem)
+      .method("RemoveMagnetItem", &H::RemoveMagnetItem)
+      .method("RemoveXPointItem", &H::RemoveXPointItem)
+      .method("RemoveRocketItem", &H::RemoveRocketItem)
+      .method("RemoveJumperItem", &H::RemoveJumperItem)
+      .method("RemoveCableItem", &H::RemoveCableItem)
+      .method("ResetItemUse", &H::ResetItemUse)
+      .method("RemoveEffectItemFly", &H::RemoveEffectItemFly)
+      .method("CreateEffectItemFly", &H::CreateEffectItemFly)
+      .method("SetLaneFollowItem", &H::SetLaneFollowItem)
+      .method("UpdateXPoint", &H::UpdateXPoint)
+      .method("CheckCeintBlock", &H::CheckCeintBlock)
+      .method("UseSkis", &H::UseSkis)
+      .method("RebornSkis", &H::RebornSkis)
+      .method("RemoveSkisItem", &H::RemoveSkisItem)
+      .method("RemoveGuide", &H::RemoveGuide)
       .method("ReStart", &H::ReStart);
 }

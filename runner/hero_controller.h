@@ -4,9 +4,10 @@
 // running), hero_lane_change, hero_jump, hero_roll, hero_queued_moves, hero_guide (tutorial steps),
 // hero_contacts (which side a contact comes from and what it causes), hero_bounce_back (the push
 // back to the lane the hero came from), hero_stumble (stumbles and the chaser's distance),
-// hero_crash (crashes and the end of a run), item_pick_up (the items it picks up), hero_run_onto
-// (up ramps onto roofs), hero_physics (impulses, gravity, ground test), hero_camera (the follow
-// lag) and hero_controller.cpp (start, restart, menu copies and the frame step).
+// hero_crash (crashes and the end of a run), item_pick_up (the items it picks up and what they
+// give), item_power_ups (power-ups ending and excluding each other), hero_skis (the hoverboard),
+// hero_run_onto (up ramps onto roofs), hero_physics (impulses, gravity, ground test), hero_camera
+// (the follow lag) and hero_controller.cpp (start, restart, menu copies and the frame step).
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -144,6 +145,9 @@ class HeroController : public eng::Behaviour {
   eng::Ref<eng::GameObject> itemCamera;
   eng::Ref<eng::GameObject> skisHide;
   eng::Ref<eng::GameObject> skisNow;
+  // The challenge letter being picked up and its place in the word.
+  std::string valueChallenge;
+  int indexChallenge = -1;
 
   // --- clips (hero_animation.cpp)
   void CallAniNew(const Clip& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
@@ -207,6 +211,33 @@ class HeroController : public eng::Behaviour {
   // --- items (item_pick_up.cpp): what one item does for the run and the profile; pointXItems is
   // where it lay across the track, useBuy marks a boost bought before the run.
   void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+  // Power-ups ending (item_power_ups.cpp): by their timer panels, by a power-up that excludes
+  // them, by the bonus road or by a save-me. setAni plays the family's way back to running.
+  void RemovePowerItem();
+  void RemoveMagnetItem(bool setAni);
+  void RemoveXPointItem();
+  void RemoveRocketItem(bool setAni);
+  void RemoveJumperItem(bool setAni);
+  void RemoveCableItem(bool setAni);
+  // Ends the timer panels of that kind now; each panel's own end removes the power-up. False when
+  // no such panel was shown.
+  bool RemoveProgress(TypeItems codeItem);
+  // Takes every carried model off before a save-me restarts the run.
+  void ResetItemUse();
+  // A flight's boost: the track runs faster and the collision body widens.
+  void CreateEffectItemFly(float speedMore);
+  void RemoveEffectItemFly();
+  void SetLaneFollowItem(float pointItems);
+  void UpdateXPoint();
+  // Every 0.5 s of a run: the head start is allowed only with nothing overhead.
+  void CheckCeintBlock();
+
+  // --- the hoverboard (hero_skis.cpp)
+  void UseSkis();
+  void RebornSkis();
+  void RemoveSkisItem(bool setAni);
+  // Hides the tutorial panel once the tutorial is over.
+  void RemoveGuide();
 
   // --- bounce-back (hero_bounce_back.cpp)
   void BackHero(float timeMore);
@@ -253,9 +284,10 @@ class HeroController : public eng::Behaviour {
   void PickUpItem(ItemInformation& item);
   void HandleSideContact(TypeCollider side, const BarrierInformation* barrier);
   void StartWallRide(bool wallOnLeft);
-  // The hoverboard takes a hit instead of the hero (hero_stumble.cpp).
-  void BoardTakesHit();
-  void RemoveBoardPanel();
+  // The board ends early: after a hit, or when the chaser would have caught the hero.
+  void EndBoard();
+  // The power-ups a new flight switches off (jet pack, trampoline or hoverbike starting).
+  void EndFlightsFor(TypeItems flight);
   // The run is over for good: no save-me offer follows, the page goes back to the menu.
   void EndRun();
   // Sets the hero on a ramp or roof the track brings under it (hero_run_onto.cpp).

@@ -4,12 +4,46 @@
 #include "engine/scene/transform.h"
 #include "runner/hero_controller.h"
 
+namespace {
+HeroController* runHero() {
+  return Modules::mainCharacter ? Modules::mainCharacter->getComponent<HeroController>() : nullptr;
+}
+}  // namespace
+
 eng::Json DumpHero() {
-  const HeroController* hero = Modules::mainCharacter ? Modules::mainCharacter->getComponent<HeroController>() : nullptr;
-  if (!hero) return eng::Json{{"x", nullptr}, {"y", nullptr}, {"lane", nullptr}, {"statusHero", nullptr}};
+  const HeroController* hero = runHero();
+  if (!hero)
+    return eng::Json{{"x", nullptr}, {"y", nullptr}, {"lane", nullptr}, {"statusHero", nullptr}, {"carried", nullptr}};
   const glm::vec3 p = hero->transform().position();
+  eng::Json carried = eng::Json::array();
+  for (const char* name : {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Cable"})
+    if (const eng::GameObject* model = Modules::GetChildGameObject(&hero->gameObject(), name);
+        model && model->activeInHierarchy())
+      carried.push_back(name);
   return eng::Json{{"x", p.x},
                    {"y", p.y},
                    {"lane", hero->numberLaneOld},
-                   {"statusHero", eng::FieldTraits<StatusHero>::dump(hero->statusHero)}};
+                   {"statusHero", eng::FieldTraits<StatusHero>::dump(hero->statusHero)},
+                   {"carried", carried}};
+}
+
+bool CallHero(std::string_view operation, std::string_view argument, std::string& error) {
+  if (operation != "pickUp") {
+    error = "hero has no operation " + std::string(operation) + "; it has pickUp";
+    return false;
+  }
+  HeroController* hero = runHero();
+  if (!hero) {
+    error = "hero.pickUp: there is no hero yet";
+    return false;
+  }
+  const auto& names = eng::EnumNames<TypeItems>::names;
+  std::size_t kind = 0;
+  while (kind < names.size() && names[kind] != argument) ++kind;
+  if (kind == names.size()) {
+    error = "hero.pickUp takes an item kind such as coin, magnet or jetpack, not \"" + std::string(argument) + "\"";
+    return false;
+  }
+  hero->RunFunctionItem(TypeItems(kind), hero->transform().position().x, false);
+  return true;
 }

@@ -3,18 +3,34 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "runner/guide_text.h"
 #include "runner/hero_controller.h"
+
+namespace guide_text {
+
+void Show(const std::vector<std::string>& texts) {
+  eng::GameObject* panel = Modules::panelGameGuide.get();
+  eng::GameObject* text = panel ? panel->findChild("TextGuide") : nullptr;
+  auto* label = text ? text->getComponent<eng::Label>() : nullptr;
+  const auto index = std::size_t(Modules::indexLanguage);
+  if (label && index < texts.size()) label->setText(texts[index]);
+}
+
+void ShowBoostPointer(bool show) {
+  eng::GameObject* panel = Modules::panelGameGuide.get();
+  eng::GameObject* icon = panel ? panel->findChild("IconItemBuy") : nullptr;
+  if (auto* picture = icon ? icon->getComponent<eng::Picture>() : nullptr) picture->setEnabled(show);
+}
+
+}  // namespace guide_text
 
 void HeroController::AdvanceGuide(int step, const std::vector<std::string>& nextText, std::optional<float> arrowAngle) {
   if (Modules::gameGuide != "YES" || Modules::stepGuide != step) return;
   ++Modules::stepGuide;
+  guide_text::Show(nextText);
   eng::GameObject* panel = Modules::panelGameGuide.get();
   if (!panel) return;
-  if (eng::GameObject* text = panel->findChild("TextGuide"))
-    if (auto* label = text->getComponent<eng::Label>()) {
-      const auto index = std::size_t(Modules::indexLanguage);
-      if (index < nextText.size()) label->setText(nextText[index]);
-    }
   if (eng::GameObject* arrow = panel->findChild("ArrowGuide")) {
     if (arrowAngle)
       arrow->transform().setLocalEulerAngles({0.0f, 0.0f, *arrowAngle});

@@ -14,6 +14,7 @@
 #include "localisation/all_languages.h"
 #include "runner/camera_controller.h"
 #include "runner/hero_controller.h"
+#include "runner/power_up_panels.h"
 #include "engine/base/motion.h"
 
 void HeroController::MoveUp(bool checkMoreMove) {
@@ -127,6 +128,8 @@ void HeroController::RunJumpHero() {
 
 void HeroController::SetFallJumpHero() {
   RemoveSpeedSlow();
+  // A jet pack or hoverbike holds the hero at the top for as long as its panel is shown.
+  if (power_up_panels::Shown(TypeItems::jetpack) || power_up_panels::Shown(TypeItems::hoverbike)) return;
   // Hang at the top: the trampoline's or the sneakers' extra time first, then every jump's own.
   const float dt = eng::Time::deltaTime();
   if (Modules::useJumper) {
@@ -147,4 +150,12 @@ void HeroController::SetFallJumpHero() {
   SetRigibodyNormal();
   oldPointBefore = {LaneX(numberLaneOld), Position().y, 0.0f};
   AddForceHero(7.0f);
+  if (!InFlight()) return;
+  if (Modules::useJumper)
+    RemoveJumperItem(true);
+  else if (Modules::useRocket)
+    RemoveRocketItem(true);
+  else
+    RemoveCableItem(true);
+  ResetCameraFollow();
 }

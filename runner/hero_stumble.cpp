@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/modules.h"
-#include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "runner/hero_controller.h"
 
@@ -17,7 +16,7 @@ void HeroController::ColliderObjectSlowSpeed() {
     invoke("UpdateFarEnemy", float(Modules::timeFarEnemy));
   } else if (Modules::useSkis) {
     // The board is lost instead of the run, and the chaser falls back.
-    RemoveBoardPanel();
+    EndBoard();
     Modules::distanceEnemy = 2;
     statusHero = StatusHero::run;
   } else {
@@ -27,22 +26,3 @@ void HeroController::ColliderObjectSlowSpeed() {
 }
 
 void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }
-
-void HeroController::BoardTakesHit() {
-  // The board's rebirth belongs to the hoverboard's code, which registers it on the hero.
-  callMethod("RebornSkis");
-}
-
-void HeroController::RemoveBoardPanel() {
-  // Ending the board's timer panel ends the board. The panels are read by their registered names,
-  // so this needs nothing else of the panel code.
-  eng::GameObject* panels = Modules::containMesItems.get();
-  if (!panels) return;
-  for (int i = 0; i < panels->childCount(); ++i) {
-    eng::GameObject* panel = panels->child(i);
-    eng::Behaviour* timer = panel ? panel->getComponent("PanelShowUseItem") : nullptr;
-    if (!timer) continue;
-    const eng::FieldInfo* kind = timer->classInfo().findField("codeItemNow");
-    if (kind && kind->dump(*timer) == "hoverboard") timer->callMethod("RemovePanel", true);
-  }
-}

@@ -4,10 +4,16 @@
 
 #include "core/modules.h"
 #include "engine/audio/audio.h"
+#include "runner/high_items_controller.h"
 
 namespace item_coins {
 
-void PlayEatCoin() {
+void PlayEatCoin(const glm::vec3& where) {
+  if (HighItemsController* pool = HighItemsController::Current()) {
+    pool->PlayEffectEatCoins(where);
+    return;
+  }
+  // Without the effect pool (a bare test world) the chime still rises.
   Modules::PlayAudioClipFree(eng::findClip("EatCoin"), true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // An item on the track (a coin, a key, a power-up, a token...): its kind and how it shows. Re-armed
-// by its chunk each time the chunk is placed. Picking it up and its per-step reveal belong to the
-// hero and the item code that builds on this.
+// by its chunk each time the chunk is placed, or by the raised line that lays it; coins and raised
+// items then wait hidden until the hero comes close. Picking it up belongs to the hero.
 #include <string>
 
 #include "core/type_items.h"
@@ -22,7 +22,16 @@ class ItemInformation : public eng::Behaviour {
   bool checkShowItems = false;
   bool startNow = false;
 
-  // Back to the authored look: the item and its visible parts shown, its model unturned, armed.
+  // Decides whether the item shows on this pass of its chunk, and arms it.
   void CallStart();
   void ResetItem();
+  // Reveals a waiting coin or raised item once it is close ahead and the flight state suits it.
+  void UpdateShowItems();
+
+  void fixedUpdate() override;
+
+ private:
+  void Hide();
+  // Coins and raised items wait hidden (their visible parts off) until they are close.
+  bool WaitsToBeRevealed() const { return typeItem == TypeItems::coin || heightItem; }
 };

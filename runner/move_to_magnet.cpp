@@ -44,7 +44,7 @@ void MoveToMagnet::fixedUpdate() {
     coin.setPosition(coin.position() + direction * std::min(speedMove, distance));
     return;
   }
-  item_coins::PlayEatCoin();
+  item_coins::PlayEatCoin(gameObject().transform().position());
   item_coins::CountCoin();
   DestroyMe();
 }

@@ -75,10 +75,26 @@ std::shared_ptr<Image> decodePicture(const std::vector<std::uint8_t>& bytes, std
   return image;
 }
 
-std::shared_ptr<const Sprite> readSprite(const std::filesystem::path& file, std::string_view name) {
+// The content's own sprites/ folder first, then the sprites the build drew from recipes.
+std::filesystem::path findSpriteFile(const std::filesystem::path& contentFile, std::string_view name) {
+#ifdef VELLORAN_GENERATED_SPRITES_DIR
+  std::error_code ec;
+  if (!std::filesystem::exists(contentFile, ec)) {
+    std::filesystem::path made = std::filesystem::path(VELLORAN_GENERATED_SPRITES_DIR) / (std::string(name) + ".png");
+    if (std::filesystem::exists(made, ec)) return made;
+  }
+#else
+  (void)name;
+#endif
+  return contentFile;
+}
+
+std::shared_ptr<const Sprite> readSprite(const std::filesystem::path& contentFile, std::string_view name) {
+  const std::filesystem::path file = findSpriteFile(contentFile, name);
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    log::warning("sprite \"{}\": there is no {}; drawn as a plain colour", name, file.string());
+    log::warning("sprite \"{}\": there is no {}, nor one drawn from recipes; drawn as a plain colour", name,
+                 file.string());
     return nullptr;
   }
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -19,6 +19,9 @@ struct Chunk {
   // A chunk with `insteadCount` instead objects and `displayCount` items, each authored at x = its index.
   Chunk(int insteadCount, int displayCount) {
     Modules::ResetAllValues();
+    // In a run past the tutorial, where every item may show wherever it lies.
+    Modules::statusGame = StatusGame::play;
+    Modules::gameGuide = "NO";
     eng::World& w = app.world();
     eng::GameObject* root = w.createObject("Chunk");
     info = root->addComponent<TerrainInformation>();

@@ -1,0 +1,7 @@
+#pragma once
+// The state dump's "panels": how many power-up timer panels there are, each with its kind, slot,
+// fill, steps and number; the pre-run boost buttons with their code, count, lock and height; and
+// how many "+N" effects stand over the run.
+#include "engine/scene/field_traits.h"
+
+eng::Json DumpPanels();
