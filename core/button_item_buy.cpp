@@ -1,6 +1,5 @@
 #include "core/button_item_buy.h"
 
-#include "core/language_labels.h"
 #include "core/modules.h"
 #include "core/slide_to.h"
 #include "engine/anim/animator.h"
@@ -8,6 +7,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "localisation/all_languages.h"
+#include "runner/guide_text.h"
 #include "runner/hero_controller.h"
 
 ENG_REGISTER(ButtonItemBuy) {
@@ -61,13 +62,9 @@ bool ButtonItemBuy::PassGuide() {
   if (Modules::gameGuide != "YES") return true;
   if (Modules::stepGuide != 5) return false;
   Modules::stepGuide = 6;
-  if (eng::GameObject* guide = Modules::panelGameGuide.get()) {
-    if (eng::GameObject* text = guide->findChild("TextGuide"))
-      language_labels::SetText(text->getComponent<eng::Label>(), AllLanguages::playBeginMove,
-                               language_labels::FontList::A);
-    if (eng::GameObject* icon = guide->findChild("IconItemBuy"))
-      if (auto* picture = icon->getComponent<eng::Picture>()) picture->setEnabled(false);
-  }
+  AllLanguages::EnsureBuilt();
+  guide_text::Show(AllLanguages::playBeginMove);
+  guide_text::ShowBoostPointer(false);
   Modules::gameGuide = "NO";
   Modules::SaveGameGuide();
   invoke("RemoveGuide", 1.0f);

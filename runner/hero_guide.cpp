@@ -1,4 +1,5 @@
 // The first run's tutorial: each step waits for one move, then shows the next instruction.
+#include "core/language_labels.h"
 #include "core/modules.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -12,9 +13,7 @@ namespace guide_text {
 void Show(const std::vector<std::string>& texts) {
   eng::GameObject* panel = Modules::panelGameGuide.get();
   eng::GameObject* text = panel ? panel->findChild("TextGuide") : nullptr;
-  auto* label = text ? text->getComponent<eng::Label>() : nullptr;
-  const auto index = std::size_t(Modules::indexLanguage);
-  if (label && index < texts.size()) label->setText(texts[index]);
+  if (text) language_labels::SetText(text->getComponent<eng::Label>(), texts, language_labels::FontList::A);
 }
 
 void ShowBoostPointer(bool show) {

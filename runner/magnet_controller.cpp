@@ -40,8 +40,8 @@ bool passedOver(const glm::vec3& hero, const glm::vec3& coin) {
 
 bool MagnetController::Searches() const {
   switch (typeMagnet) {
-    // The magnet's attractor rides with the hero all run; the power-up switches it on.
-    case TypeMagnet::magnet: return Modules::useMagnet;
+    // The magnet's attractor is on the magnet the hero holds, there only while the power-up is on.
+    case TypeMagnet::magnet: return true;
     case TypeMagnet::sneaker: return !Modules::useMagnet;
     case TypeMagnet::hoverboard: return !Modules::useMagnet && !Modules::usePower;
   }

@@ -23,6 +23,14 @@ glm::vec3 faceNormal(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c)
   return glm::cross(c - a, b - a);
 }
 
+// The direction among `hidden` that a unit shape's face looks along, if any.
+bool looksAlong(glm::vec3 unitNormal, FaceMask hidden) {
+  const glm::vec3 n = glm::normalize(unitNormal);
+  for (int axis = 0; axis < 3; ++axis)
+    if (std::abs(n[axis]) > 0.9999f && (hidden & facing(axis, n[axis] > 0.0f)) != 0) return true;
+  return false;
+}
+
 }  // namespace
 
 Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
@@ -47,6 +55,7 @@ void MeshBuilder::addFace(std::span<const glm::vec3> p, std::span<const glm::vec
     centroid /= float(p.size());
     if (glm::dot(unitNormal, centroid - inside_) < 0.0f) unitNormal = -unitNormal;
   }
+  if (hidden_ != 0 && looksAlong(unitNormal, hidden_)) return;
   const glm::vec3 n = glm::normalize(normalMatrix_ * unitNormal);
   glm::vec3 placed[4];
   for (std::size_t i = 0; i < p.size(); ++i) placed[i] = glm::vec3(placement_ * glm::vec4(p[i], 1.0f));
@@ -70,13 +79,15 @@ void MeshBuilder::addQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4]) { a
 
 void MeshBuilder::addTriangle(const glm::vec3 (&p)[3], const glm::vec2 (&uv)[3]) { addFace(p, uv); }
 
-void MeshBuilder::addShape(Shape shape, const glm::mat4& placement, glm::vec4 color, glm::ivec3 segments) {
+void MeshBuilder::addShape(Shape shape, const glm::mat4& placement, glm::vec4 color, glm::ivec3 segments,
+                           FaceMask hidden) {
   // A part scaled to nothing on some axis adds nothing (and has no normals to speak of).
   if (std::abs(glm::determinant(glm::mat3(placement))) < 1e-12f) return;
   placement_ = placement;
   normalMatrix_ = glm::transpose(glm::inverse(glm::mat3(placement)));
   color_ = toBytes(color);
   orientOutwards_ = shape != Shape::plane;
+  hidden_ = hidden;
   // A point well inside the shape; the wedge's slope runs through the middle of its box.
   inside_ = shape == Shape::wedge ? glm::vec3(0.0f, -1.0f / 6.0f, 1.0f / 6.0f) : glm::vec3(0.0f);
   constexpr float h = 0.5f;

@@ -24,6 +24,10 @@
 //   plane     the square -0.5..0.5 in x and z at y 0, facing up; "segments" n or [nx, nz]
 // The world's bend moves vertices, not faces: a part that reaches far ahead (a ground strip, a
 // rail, a long wall) needs rows along its length to follow it, e.g. "segments": [1, 1, 20].
+// "hide" leaves out faces that are never seen (the bottom of a thing on the ground, the back of
+// one against a wall): a list of "-x", "+x", "-y", "+y", "-z", "+z", each dropping the faces of the
+// unit shape that look exactly that way (a box's sides, the caps of a cylinder or cone, a wedge's
+// bottom, back and sides), e.g. "hide": ["-y", "+z"].
 // "mesh" instead of "shape" places a copy of another mesh asset; its colours are multiplied by the
 // part's "color" (default white). A part's "color" is "#RRGGBB", "#RRGGBBAA" or [r, g, b, a];
 // "position", "rotation" (Euler degrees, applied z, x, then y) and "scale" place it in the mesh.
@@ -73,12 +77,18 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 
 enum class Shape { box, cylinder, cone, sphere, wedge, plane };
 
+// Faces of a unit shape that look exactly along an axis, one bit per direction.
+using FaceMask = unsigned;
+constexpr FaceMask facing(int axis, bool positive) { return 1u << unsigned(2 * axis + (positive ? 1 : 0)); }
+
 // Appends parts to one mesh. Faces get their own vertices, so every face is lit flat.
 class MeshBuilder {
  public:
   // `placement` takes the unit shape into the mesh. `segments`, 0 for the default: the box's grid
   // (x, y, z); around and rows of the cylinder and cone; around of the sphere; the plane's (x, z).
-  void addShape(Shape shape, const glm::mat4& placement, glm::vec4 color, glm::ivec3 segments = glm::ivec3(0));
+  // `hidden`: faces left out (see FaceMask).
+  void addShape(Shape shape, const glm::mat4& placement, glm::vec4 color, glm::ivec3 segments = glm::ivec3(0),
+                FaceMask hidden = 0);
   void addMesh(const Mesh& mesh, const glm::mat4& placement, glm::vec4 tint);
   bool empty() const { return indices_.empty(); }
   MeshPtr build(std::string name);
@@ -98,6 +108,7 @@ class MeshBuilder {
   // Convex shapes: a face whose normal points towards `inside_` is turned round.
   bool orientOutwards_ = false;
   glm::vec3 inside_{0.0f};
+  FaceMask hidden_ = 0;
 };
 
 }  // namespace eng

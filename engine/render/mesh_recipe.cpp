@@ -37,6 +37,25 @@ glm::ivec3 readSegments(const JsonFields& part, Shape shape) {
   return {j[0].get<int>(), j[1].get<int>(), 1};
 }
 
+// "hide": faces of the unit shape to leave out, by the way they look.
+FaceMask readHidden(const JsonFields& part) {
+  if (!part.has("hide")) return 0;
+  static constexpr std::string_view names[6] = {"-x", "+x", "-y", "+y", "-z", "+z"};
+  const Json& j = part.at("hide");
+  FaceMask mask = 0;
+  bool fits = j.is_array();
+  for (std::size_t i = 0; fits && i < j.size(); ++i) {
+    fits = false;
+    for (int k = 0; k < 6 && j[i].is_string(); ++k)
+      if (j[i].get<std::string>() == names[k]) {
+        mask |= facing(k / 2, k % 2 == 1);
+        fits = true;
+      }
+  }
+  if (!fits) part.fail("hide", "expected a list of the faces \"-x\", \"+x\", \"-y\", \"+y\", \"-z\", \"+z\"");
+  return mask;
+}
+
 }  // namespace
 
 MeshPtr buildMeshRecipe(const Json& recipe, std::string name, const MeshLookup& lookup) {
@@ -49,7 +68,7 @@ MeshPtr buildMeshRecipe(const Json& recipe, std::string name, const MeshLookup& 
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::string path = "/parts/" + std::to_string(i);
     const JsonFields part(parts[i], path, "a mesh part",
-                          {"shape", "mesh", "color", "position", "rotation", "scale", "segments"});
+                          {"shape", "mesh", "color", "position", "rotation", "scale", "segments", "hide"});
     const glm::mat4 placement = glm::translate(glm::mat4(1.0f), part.vec3("position", glm::vec3(0.0f))) *
                                 glm::mat4_cast(quatFromEuler(part.vec3("rotation", glm::vec3(0.0f)))) *
                                 glm::scale(glm::mat4(1.0f), part.vec3("scale", glm::vec3(1.0f)));
@@ -57,11 +76,12 @@ MeshPtr buildMeshRecipe(const Json& recipe, std::string name, const MeshLookup& 
     if (part.has("shape") == part.has("mesh")) throw AssetError(path, "a part takes either \"shape\" or \"mesh\"");
     if (part.has("mesh")) {
       if (part.has("segments")) part.fail("segments", "only a shape has segments");
+      if (part.has("hide")) part.fail("hide", "only a shape has faces to hide");
       MeshPtr other = lookup(part.text("mesh", ""), part.pathOf("mesh"));
       builder.addMesh(*other, placement, color);
     } else {
       const auto shape = Shape(part.choice("shape", {"box", "cylinder", "cone", "sphere", "wedge", "plane"}, 0));
-      builder.addShape(shape, placement, color, readSegments(part, shape));
+      builder.addShape(shape, placement, color, readSegments(part, shape), readHidden(part));
     }
   }
   return builder.build(std::move(name));

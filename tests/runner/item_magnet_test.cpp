@@ -33,7 +33,6 @@ TEST(MagnetPull, EachAttractorTakesOnlyTheCoinsItMayAndCountsThemOnArrival) {
   };
   const Case cases[] = {
       {"magnet on, coin in the next lane ahead", TypeMagnet::magnet, true, false, {5.0f, 1.0f, 6.0f}, true, true},
-      {"magnet off", TypeMagnet::magnet, false, false, {0.0f, 1.0f, 3.0f}, true, false},
       {"magnet on, coin out of reach", TypeMagnet::magnet, true, false, {0.0f, 1.0f, 12.0f}, true, false},
       {"magnet on, hidden coin", TypeMagnet::magnet, true, false, {0.0f, 1.0f, 3.0f}, false, false},
       {"sneakers, coin passed over", TypeMagnet::sneaker, false, true, {0.2f, 1.0f, -1.0f}, true, true},

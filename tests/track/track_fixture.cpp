@@ -1,5 +1,6 @@
 #include "tests/track/track_fixture.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "core/modules.h"
@@ -19,10 +20,14 @@ std::filesystem::path fixtureContent() {
     for (const auto& entry : fs::directory_iterator(game))
       if (entry.path().filename() != "scenes" && entry.path().filename() != "templates")
         fs::create_symlink(entry.path(), dir / entry.path().filename());
-    auto linkTemplates = [&](const fs::path& from, const fs::path& to) {
+    // File by file, since the content loader does not follow linked folders.
+    std::function<void(const fs::path&, const fs::path&)> linkTemplates = [&](const fs::path& from, const fs::path& to) {
       fs::create_directories(to);
       for (const auto& entry : fs::directory_iterator(from))
-        if (entry.path().extension() == ".json") fs::create_symlink(entry.path(), to / entry.path().filename());
+        if (entry.is_directory())
+          linkTemplates(entry.path(), to / entry.path().filename());
+        else if (entry.path().extension() == ".json")
+          fs::create_symlink(entry.path(), to / entry.path().filename());
     };
     for (const auto& entry : fs::directory_iterator(game / "templates"))
       if (entry.is_directory() && entry.path().filename() != "track")

@@ -38,7 +38,7 @@ std::vector<glm::dvec2> readPoints(const RecipeNode& node, std::size_t least) {
     if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
       throw RecipeError(place, "expected two numbers [x, y]");
     const glm::dvec2 v(p[0].get<double>(), p[1].get<double>());
-    if (std::abs(v.x - 50.0) > kFar || std::abs(v.y - 50.0) > kFar)
+    if (std::abs(v.x) > kFar || std::abs(v.y) > kFar)
       throw RecipeError(place, fmt::format("[{}, {}] lies far outside the 100-unit box", v.x, v.y));
     points.push_back(v);
   }

@@ -39,6 +39,7 @@ TEST(ContentErrors, NameTheFileThePlaceAndWhatWasExpected) {
       {"BadSegments", {"meshes/bad_segments.json", "/parts/0/segments", "from 3 to 256"}},
       {"BoxSegments", {"meshes/box_segments.json", "/parts/0/segments", "[nx, ny, nz]"}},
       {"WedgeSegments", {"meshes/wedge_segments.json", "/parts/0/segments", "no segments"}},
+      {"BadHide", {"meshes/bad_hide.json", "/parts/0/hide", "\"-y\""}},
       {"MissingMesh", {"meshes/nowhere.json", "no such file"}},
       {"EscapingName", {"is not an asset name"}},
       {"InlineRecipe", {"scenes/InlineRecipe.json", "/objects/0/components/0/mesh", "/parts/0/scale", "3 numbers"}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/content/content.h"
 #include "engine/render/render_assets.h"
@@ -76,6 +77,36 @@ TEST(Shapes, UnitSizesBoundsAndPlaneRows) {
   expectOutwardFaces(*pipe, glm::vec3(0.0f), "pipe");
   b.addShape(Shape::cone, glm::mat4(1.0f), glm::vec4(1.0f), {8, 3, 1});
   expectOutwardFaces(*b.build("cone"), glm::vec3(0.0f), "cone in rows");
+}
+
+// Faces never seen are left out by the way they look in the unit shape, wherever the part is
+// placed; the rest stay as they were.
+TEST(Shapes, HiddenFacesAreLeftOut) {
+  const glm::mat4 turned = glm::rotate(glm::translate(glm::mat4(1.0f), {2, 1, 0}), 0.7f, {0, 1, 0});
+  const glm::mat3 turn(turned);
+  struct Case {
+    Shape shape;
+    glm::ivec3 segments;
+    FaceMask hidden;
+    int triangles;
+    std::vector<glm::vec3> gone;  // unit-shape directions that no face may look along
+    const char* what;
+  };
+  const Case cases[] = {
+      {Shape::box, {1, 1, 1}, facing(1, false) | facing(2, true), 8, {{0, -1, 0}, {0, 0, 1}}, "box without bottom and back"},
+      {Shape::box, {1, 1, 16}, facing(1, false), 2 * (2 * 16 + 16 + 1 + 1), {{0, -1, 0}}, "rail without bottom"},
+      {Shape::cone, {12, 1, 1}, facing(1, false), 12, {{0, -1, 0}}, "cone without base"},
+      {Shape::cylinder, {10, 1, 1}, facing(1, true) | facing(1, false), 20, {{0, 1, 0}, {0, -1, 0}}, "open pipe"},
+      {Shape::wedge, {0, 0, 0}, facing(1, false) | facing(2, true), 4, {{0, -1, 0}, {0, 0, 1}}, "wedge on a wall"},
+  };
+  for (const Case& c : cases) {
+    MeshBuilder b;
+    b.addShape(c.shape, turned, glm::vec4(1.0f), c.segments, c.hidden);
+    const MeshPtr mesh = b.build(c.what);
+    EXPECT_EQ(mesh->triangleCount(), c.triangles) << c.what;
+    for (const MeshVertex& v : mesh->vertices())
+      for (const glm::vec3& gone : c.gone) EXPECT_LT(glm::dot(v.normal, turn * gone), 0.999f) << c.what;
+  }
 }
 
 TEST(Recipes, PartsMergeIntoOneMeshWithTheirColoursAndPlacement) {
