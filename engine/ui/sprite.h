@@ -1,6 +1,7 @@
 #pragma once
 // Pictures widgets draw: a part of an image. Content sprites are PNG files under the content
-// folder's sprites/ (the sprite "icons/coin" is sprites/icons/coin.png), each read once.
+// folder's sprites/ (the sprite "icons/coin" is sprites/icons/coin.png), or else in the folder the
+// build draws icons into; each is read once.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/render/image_codec.h"
+#include "tools/common/recipe_input.h"
 #include "tools/icons/painter.h"
 #include "tools/icons/recipe.h"
 
@@ -28,25 +28,13 @@ bool reachesTheEdge(const eng::Image& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: velloran-icons RECIPES.json OUT_DIR\n", stderr);
-    return 2;
-  }
-  const std::filesystem::path recipes = argv[1];
-  const std::filesystem::path outDir = argv[2];
+  const auto read = recipe_input::Read(argc, argv, "velloran-icons");
+  if (const int* failed = std::get_if<int>(&read)) return *failed;
+  const auto& [recipes, outDir, json] = std::get<recipe_input::Input>(read);
   const std::string file = recipes.filename().string();
-
-  std::ifstream in(recipes, std::ios::binary);
-  if (!in) {
-    fmt::print(stderr, "velloran-icons: cannot read {}\n", recipes.string());
-    return 1;
-  }
   icongen::RecipeBook book;
   try {
-    book = icongen::parseRecipes(nlohmann::json::parse(in));
-  } catch (const nlohmann::json::parse_error& e) {
-    fmt::print(stderr, "velloran-icons: {}: is not valid JSON: {}\n", recipes.string(), e.what());
-    return 1;
+    book = icongen::parseRecipes(json);
   } catch (const icongen::RecipeError& e) {
     fmt::print(stderr, "velloran-icons: {}: {}\n", recipes.string(), e.what());
     return 1;

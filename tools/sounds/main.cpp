@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
+#include "tools/common/recipe_input.h"
 #include "tools/sounds/recipe.h"
 #include "tools/sounds/synth.h"
 #include "tools/sounds/wav_writer.h"
@@ -24,25 +24,13 @@ double rms(const std::vector<float>& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: velloran-sounds RECIPES.json OUT_DIR\n", stderr);
-    return 2;
-  }
-  const std::filesystem::path recipes = argv[1];
-  const std::filesystem::path outDir = argv[2];
+  const auto read = recipe_input::Read(argc, argv, "velloran-sounds");
+  if (const int* failed = std::get_if<int>(&read)) return *failed;
+  const auto& [recipes, outDir, json] = std::get<recipe_input::Input>(read);
   const std::string file = recipes.filename().string();
-
-  std::ifstream in(recipes, std::ios::binary);
-  if (!in) {
-    fmt::print(stderr, "velloran-sounds: cannot read {}\n", recipes.string());
-    return 1;
-  }
   soundgen::RecipeBook book;
   try {
-    book = soundgen::parseRecipes(nlohmann::json::parse(in));
-  } catch (const nlohmann::json::parse_error& e) {
-    fmt::print(stderr, "velloran-sounds: {}: is not valid JSON: {}\n", file, e.what());
-    return 1;
+    book = soundgen::parseRecipes(json);
   } catch (const soundgen::RecipeError& e) {
     fmt::print(stderr, "velloran-sounds: {}: {}\n", file, e.what());
     return 1;
