@@ -59,6 +59,16 @@ class Modules {
   static void RewardKeysSkis();
   // Run values back to their start and the run's panels hidden and emptied, before a run or the menu.
   static void ResetGame();
+
+  // --- how a run ends (modules_run_end.cpp)
+  // Pays the save-me's keys (1, 2, 4... in one run) and continues the run with the way cleared;
+  // false, changing nothing, when the player has too few keys.
+  static bool HandleReborn();
+  static void RebornGame();
+  // The first game over that is not saved pays a one-time bonus, then goes on to the game over.
+  static void ShowBonusFirst();
+  // Banks the run (coins, a new best, the restart point) and opens the page that follows it.
+  static void HandleGameOver();
   // The main page's swipe thresholds after the sensitivity setting.
   static void UpdateValueSensitivity();
   // A share-video button usable only while there is a recording to share.

@@ -68,7 +68,7 @@ void HeroController::update() {
   if (p.y < -50.0f || p.x > 10.0f || p.x < -10.0f) {
     Modules::startViewOnline = false;
     Modules::statusGame = StatusGame::over;
-    EndRun();
+    Modules::HandleGameOver();
   }
 }
 

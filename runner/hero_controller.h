@@ -288,8 +288,6 @@ class HeroController : public eng::Behaviour {
   void EndBoard();
   // The power-ups a new flight switches off (jet pack, trampoline or hoverbike starting).
   void EndFlightsFor(TypeItems flight);
-  // The run is over for good: no save-me offer follows, the page goes back to the menu.
-  void EndRun();
   // Sets the hero on a ramp or roof the track brings under it (hero_run_onto.cpp).
   void RunOntoSurface();
   // The run camera (hero_camera.cpp), found under the main page; null outside the main scene.

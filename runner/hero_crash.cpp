@@ -1,6 +1,7 @@
 // Crashes and the end of a run: the fall the hero plays for each kind of crash, the chaser's catch,
 // the wait before what follows a crash, the cracked screen after a crash into the scenery, and the
 // stop at the end of an online race.
+#include "core/dialog_open.h"
 #include "core/modules.h"
 #include "core/page_main_game.h"
 #include "engine/scene/game_object.h"
@@ -73,12 +74,11 @@ void HeroController::ShowBoxSaveMe() {
   if (Modules::statusGame == StatusGame::stop) return;
   // A race ends with the crash: there is no save-me to offer.
   if (Modules::startViewOnline) return;
-  if (Modules::statusGame == StatusGame::over) EndRun();
-}
-
-void HeroController::EndRun() {
-  // The run is over: the page resets to the menu, from where the next run starts.
-  if (PageMainGame* page = PageMainGame::Current()) page->ResetGame();
+  if (Modules::statusGame != StatusGame::over) return;
+  eng::GameObject* offer = Modules::mesSaveMeBox.get();
+  if (!offer) return;
+  dialog_open::Open(offer);
+  if (eng::Behaviour* saveMe = offer->getComponent("MessageSaveMe")) saveMe->callMethod("StartShowMessage");
 }
 
 void HeroController::ShowPanelCrack() {

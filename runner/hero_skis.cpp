@@ -1,19 +1,13 @@
 // The hoverboard: started from the stock with a double tap, it takes one hit for the hero (the
 // way ahead is cleared and the chaser falls back) and ends with its timer.
-#include <vector>
-
 #include "core/modules.h"
 #include "core/page_main_game.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "localisation/all_languages.h"
-#include "runner/barrier_controller.h"
-#include "runner/barrier_information.h"
+#include "runner/clear_way.h"
 #include "runner/guide_text.h"
 #include "runner/hero_controller.h"
-#include "runner/item_information.h"
 
 namespace {
 using Kind = TypeAniRun;
@@ -73,23 +67,7 @@ void HeroController::RebornSkis() {
   if (Modules::parSkisCollider) Modules::parSkisCollider->play(true);
   Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
 
-  // Everything around the hero goes: obstacles (unless they are ground that must stay) and items.
-  std::vector<eng::Collider*> around;
-  eng::Physics::overlapSphere(Position(), Modules::rangeReborn * Modules::speedGame, around);
-  for (eng::Collider* collider : around) {
-    eng::GameObject& object = collider->gameObject();
-    if (const auto* barrier = object.getComponent<BarrierInformation>()) {
-      eng::GameObject* root = barrier->parentBarrier.get();
-      if (!root || barrier->neverDestroy) continue;
-      if (auto* controller = root->getComponent<BarrierController>()) controller->ResetBarrier();
-      root->setActive(false);
-    } else if (auto* item = object.getComponent<ItemInformation>()) {
-      const TypeItems kind = item->typeItem;
-      if (kind == TypeItems::nextGate || kind == TypeItems::startTunner || kind == TypeItems::endTunner) continue;
-      item->ResetItem();
-      object.setActive(false);
-    }
-  }
+  clear_way::Around(Position(), Modules::rangeReborn * Modules::speedGame);
   EndBoard();
   Modules::distanceEnemy = 2;
   statusHero = StatusHero::run;
