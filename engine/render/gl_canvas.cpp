@@ -127,6 +127,14 @@ void GlCanvas::addOpaque(glm::vec2 min, glm::vec2 max, const glm::vec4& color) {
   opaque_.insert(opaque_.end(), {{min, c, order}, {{max.x, min.y}, c, order}, {max, c, order}, {{min.x, max.y}, c, order}});
 }
 
+bool GlCanvas::hides(glm::vec2 min, glm::vec2 max) const {
+  for (std::size_t i = 0; i < opaque_.size(); i += 4) {
+    const glm::vec2 lo = opaque_[i].position, hi = opaque_[i + 2].position;
+    if (lo.x <= min.x && lo.y <= min.y && hi.x >= max.x && hi.y >= max.y) return true;
+  }
+  return false;
+}
+
 bool GlCanvas::drawOpaque() {
   if (opaque_.empty()) return false;
   const std::size_t quads = opaque_.size() / 4;

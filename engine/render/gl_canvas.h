@@ -34,6 +34,9 @@ class GlCanvas final : public Canvas {
   // Draws the opaque rectangles, with their depths, into the bound framebuffer (the screen),
   // wherever the scissor was; after every clear of the screen. True when it drew.
   bool drawOpaque();
+  // True when one opaque rectangle covers the whole of this screen rectangle (pixels), so nothing
+  // a camera draws there can show.
+  bool hides(glm::vec2 min, glm::vec2 max) const;
 
   void add(const CanvasQuad& quad) override;
   void addCorners(const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color, const Image* texture,

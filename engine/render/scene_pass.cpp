@@ -72,8 +72,32 @@ bool ScenePass::visible(glm::vec3 c, float r, const View& v, const FrameState& f
     r += std::max(std::abs(b.x) * (2.0f * px * r + r * r), std::abs(b.y) * (2.0f * py * r + r * r));
   }
   if (c.z + r < v.nearZ || c.z - r > v.farZ) return false;
-  if (v.orthographic) return std::abs(c.x) - v.tan.x <= r && std::abs(c.y) - v.tan.y <= r;
-  return (std::abs(c.x) - c.z * v.tan.x) * v.sideScale.x <= r && (std::abs(c.y) - c.z * v.tan.y) * v.sideScale.y <= r;
+  const bool inside = v.orthographic ? std::abs(c.x) - v.tan.x <= r && std::abs(c.y) - v.tan.y <= r
+                                     : (std::abs(c.x) - c.z * v.tan.x) * v.sideScale.x <= r &&
+                                           (std::abs(c.y) - c.z * v.tan.y) * v.sideScale.y <= r;
+  return inside && !hiddenByInterface(c, r, v);
+}
+
+bool ScenePass::hiddenByInterface(glm::vec3 c, float r, const View& v) const {
+  if (!v.interface) return false;
+  // The sphere's extent on the screen, taken wide: each side over the nearest or farthest depth,
+  // whichever pushes it out more.
+  glm::vec2 lo, hi;
+  if (v.orthographic) {
+    lo = (glm::vec2(c) - r) / v.tan;
+    hi = (glm::vec2(c) + r) / v.tan;
+  } else {
+    const float nearest = c.z - r, farthest = c.z + r;
+    if (nearest <= v.nearZ) return false;
+    const glm::vec2 low = glm::vec2(c) - r, high = glm::vec2(c) + r;
+    for (int i = 0; i < 2; ++i) {
+      lo[i] = low[i] / (low[i] < 0.0f ? nearest : farthest) / v.tan[i];
+      hi[i] = high[i] / (high[i] < 0.0f ? farthest : nearest) / v.tan[i];
+    }
+  }
+  const glm::vec2 origin(v.pixels.x, v.pixels.y), size(v.pixels.z, v.pixels.w);
+  // A pixel of slack for the rasteriser's rounding.
+  return v.interface->hides(origin + (lo + 1.0f) * 0.5f * size - 1.0f, origin + (hi + 1.0f) * 0.5f * size + 1.0f);
 }
 
 void ScenePass::collect(const Camera& camera, const View& v, const FrameState& frame) {
@@ -234,6 +258,7 @@ void ScenePass::draw(const Camera& camera, GlFramebuffer& target, const FrameSta
   if (rect.z <= 0 || rect.w <= 0) return;
   ++pass_;
   ++stats.cameras;
+
   glBindFramebuffer(GL_FRAMEBUFFER, target.id());
   glViewport(rect.x, rect.y, rect.z, rect.w);
   glScissor(rect.x, rect.y, rect.z, rect.w);
@@ -277,6 +302,8 @@ void ScenePass::draw(const Camera& camera, GlFramebuffer& target, const FrameSta
     v.tan = {t * aspect, t};
   }
   v.sideScale = 1.0f / glm::sqrt(1.0f + v.tan * v.tan);
+  v.pixels = glm::vec4(rect);
+  v.interface = interface;
 
   collect(camera, v, frame);
   upload();

@@ -1,8 +1,9 @@
 #pragma once
-// Internal: one camera's forward pass. Visible meshes are grouped into runs that share a material:
-// small meshes merged into one draw, big ones instanced, one draw per mesh. Opaque runs first, then
-// the sky into what no mesh covered, then alpha-blended runs far to near, then the particles of
-// every emitter in view as soft spots facing the camera, in one draw.
+// Internal: one camera's forward pass. Meshes outside the view, or wholly behind an opaque part of
+// the interface over the screen, are skipped. Visible meshes are grouped into runs that share a
+// material: small meshes merged into one draw, big ones instanced, one draw per mesh. Opaque runs
+// first, then the sky into what no mesh covered, then alpha-blended runs far to near, then the
+// particles of every emitter in view as soft spots facing the camera, in one draw.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,11 +71,14 @@ class ScenePass {
     glm::vec2 tan;        // perspective: tangents of the half angles; orthographic: half sizes
     glm::vec2 sideScale;  // 1 / sqrt(1 + tan^2) of the side planes
     float nearZ, farZ;
+    glm::vec4 pixels;            // the viewport: x, y, width, height on the screen
+    const GlCanvas* interface;   // drawn over this view (the screen's); null for a render target
   };
 
   bool buildMeshProgram(MeshProgram& p, bool textured, std::string& error);
   void collect(const Camera& camera, const View& view, const FrameState& frame);
   bool visible(glm::vec3 center, float radius, const View& view, const FrameState& frame) const;
+  bool hiddenByInterface(glm::vec3 center, float radius, const View& view) const;
   void buildRuns(const std::vector<Item>& items, std::vector<Run>& runs);
   void upload();
   void drawRuns(const std::vector<Run>& runs, const MergedGeometry& merged, const View& view, const FrameState& frame,

@@ -92,6 +92,7 @@ WindowHost::WindowHost(HostKind kind, SDL_Window* window, void* context, glm::iv
 
 WindowHost::~WindowHost() {
   // GL objects go while their context still exists.
+  if (lastFrame_) glDeleteSync(static_cast<GLsync>(lastFrame_));
   screen_.reset();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
@@ -135,9 +136,17 @@ float WindowHost::nextFrameSeconds() { return pacer_.next(); }
 
 void WindowHost::present() {
   if (kind_ != HostKind::windowed) {
-    // Hand the frame to the card without waiting for it, so the next frame's work overlaps its
-    // drawing as it does behind a swap; reading pixels back waits for what it reads.
+    // Hand the frame to the card and let it draw while the next frame is made, as behind a swap,
+    // waiting only for the frame before it. Left unchecked, Mesa's software renderer queues up
+    // to 64 frames, and once its queue is full it waits at every frame's first clear for the newest
+    // one, which leaves its threads idle while the next frame is being set up.
+    GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    if (lastFrame_) {
+      glClientWaitSync(static_cast<GLsync>(lastFrame_), 0, GL_TIMEOUT_IGNORED);
+      glDeleteSync(static_cast<GLsync>(lastFrame_));
+    }
+    lastFrame_ = done;
     return;
   }
   const glm::ivec2 from = screen_->size(), to = screenSize();

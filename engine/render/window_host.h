@@ -49,6 +49,8 @@ class WindowHost final : public Host {
   detail::FramePacer pacer_;
   std::unique_ptr<detail::SdlEventTranslator> events_;
   std::unique_ptr<detail::GlFramebuffer> screen_;
+  // Offscreen: the fence after the last frame handed to the card (a GLsync).
+  void* lastFrame_ = nullptr;
   bool focusLost_ = false;
 };
 

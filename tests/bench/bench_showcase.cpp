@@ -1,8 +1,9 @@
 // The showcase scene (meshes under fog and bend, a panel of text in eleven languages, a button, a
 // slider and a scroll list) drawn offscreen at 480 x 800 on the software renderer, against an empty
-// frame (clear and present) in the same run. Prints the median frame rate of 300 frames, the draw
-// calls per frame and the processor time of all threads a frame (steadier than the clock on a
-// shared machine); it never fails. Target: 200 frames per second or more with LP_NUM_THREADS=2.
+// frame (clear and present) in the same run. Prints the median frame rate of 300 frames and the
+// rate over the whole run, the draw calls per frame and the processor time of all threads a frame
+// (steadier than the clock on a shared machine); it never fails. Target: 200 frames per second or
+// more with LP_NUM_THREADS=2.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,7 @@ constexpr int kFrames = 300;
 
 struct Figures {
   double fps;
+  double meanFps;  // the frames over their whole time: one frame's drawing overlaps the next
   double cpuMs;  // processor time of every thread (the renderer's too) per frame
   eng::RenderStats stats;
 };
@@ -41,6 +43,7 @@ Figures measure(eng::App& app) {
   }
   std::vector<double> seconds;
   const double cpu0 = processSeconds();
+  const auto start = clock::now();
   for (int i = 0; i < kFrames; ++i) {
     const auto t0 = clock::now();
     app.runFrame(1.0f / 60.0f);
@@ -48,8 +51,9 @@ Figures measure(eng::App& app) {
     seconds.push_back(std::chrono::duration<double>(clock::now() - t0).count());
   }
   const double cpuMs = (processSeconds() - cpu0) * 1000.0 / kFrames;
+  const double meanFps = kFrames / std::chrono::duration<double>(clock::now() - start).count();
   std::nth_element(seconds.begin(), seconds.begin() + kFrames / 2, seconds.end());
-  return {1.0 / seconds[kFrames / 2], cpuMs, eng::renderStats()};
+  return {1.0 / seconds[kFrames / 2], meanFps, cpuMs, eng::renderStats()};
 }
 
 }  // namespace
@@ -84,9 +88,9 @@ int main() {
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("bench_showcase: 480 x 800 offscreen, LP_NUM_THREADS=%s, median of %d frames\n",
               threads ? threads : "(unset)", kFrames);
-  std::printf("  showcase:    %7.1f frames/s, %d draw calls a frame (%d triangles, %d interface quads), %.2f ms of processor time a frame\n",
-              showcase.fps, showcase.stats.drawCalls, showcase.stats.triangles, showcase.stats.canvasQuads, showcase.cpuMs);
-  std::printf("  empty frame: %7.1f frames/s, %d draw calls a frame, %.2f ms of processor time a frame\n", empty.fps,
-              empty.stats.drawCalls, empty.cpuMs);
+  std::printf("  showcase:    %7.1f frames/s (%.1f over the run), %d draw calls a frame (%d triangles, %d interface quads), %.2f ms of processor time a frame\n",
+              showcase.fps, showcase.meanFps, showcase.stats.drawCalls, showcase.stats.triangles, showcase.stats.canvasQuads, showcase.cpuMs);
+  std::printf("  empty frame: %7.1f frames/s (%.1f over the run), %d draw calls a frame, %.2f ms of processor time a frame\n",
+              empty.fps, empty.meanFps, empty.stats.drawCalls, empty.cpuMs);
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/anim/particle_emitter.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/curved_world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_assets.h"
@@ -164,6 +165,28 @@ TEST_F(Drawing, ObjectBentIntoViewIsNotCulled) {
   camera->addComponent<CurvedWorld>()->bendY = 5.0f;  // 18 units down: y 27, 50 pixels up
   app->frames();
   EXPECT_TRUE(looksLike(pixelAt(app->screen(), 32, 55), kRed));
+  EXPECT_EQ(renderStats().instances, 1);
+}
+
+// An object wholly under an opaque part of the interface is not drawn at all; one that shows past
+// its edge is, with the interface still over it. The bend counts, as for the view's edges.
+TEST_F(Drawing, ObjectsWhollyUnderOpaqueInterfaceAreSkipped) {
+  addOverlayDrawer([](Canvas& c) { c.addOpaque({8, 8}, {56, 56}, {0, 0, 1, 1}); });
+  GameObject* box = addUnlitBox(app->world(), {1, 0, 0, 1}, {0, 0, 10});  // about 6 pixels wide
+  app->frames();
+  EXPECT_EQ(renderStats().instances, 0);
+  EXPECT_TRUE(looksLike(pixelAt(app->screen(), 32, 32), kBlue));
+
+  box->transform().setPosition({4.5f, 0, 10});  // from x 53 to 61, past the panel's edge at 56
+  app->frames();
+  EXPECT_EQ(renderStats().instances, 1);
+  EXPECT_TRUE(looksLike(pixelAt(app->screen(), 59, 32), kRed));
+  EXPECT_TRUE(looksLike(pixelAt(app->screen(), 54, 32), kBlue));
+
+  // Drawn straight ahead under the panel, bent down past its lower edge.
+  box->transform().setPosition({0, 0, 60});
+  camera->addComponent<CurvedWorld>()->bendY = 8.0f;  // 29 units down: 5 pixels from the bottom
+  app->frames();
   EXPECT_EQ(renderStats().instances, 1);
 }
 
