@@ -4,9 +4,7 @@
 #include "core/language_labels.h"
 #include "core/modules.h"
 #include "engine/base/log.h"
-#include "engine/input/input.h"
 #include "engine/scene/class_registry.h"
-#include "engine/time/clock.h"
 
 ENG_REGISTER(DialogShell) {
   c.field("textTitle", &DialogShell::textTitle)
@@ -15,7 +13,7 @@ ENG_REGISTER(DialogShell) {
 }
 
 void DialogShell::onEnable() {
-  shownFrame_ = eng::Time::frameCount();
+  backKey_.Shown();
   if (titleKey.empty()) return;
   if (const AllLanguages::Texts* texts = language_labels::TextsNamed(titleKey))
     language_labels::SetText(textTitle.get(), *texts, language_labels::FontList::A);
@@ -24,7 +22,7 @@ void DialogShell::onEnable() {
 }
 
 void DialogShell::update() {
-  if (eng::input().keyWentDown(eng::Key::back) && eng::Time::frameCount() != shownFrame_) ButtonCloseClick();
+  if (backKey_.WentDown(gameObject())) ButtonCloseClick();
 }
 
 void DialogShell::ButtonCloseClick() {

@@ -3,6 +3,7 @@
 // and the back key closes it, so an open dialog never locks the page.
 #include <string>
 
+#include "core/dialog_back_key.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/label.h"
 
@@ -16,6 +17,5 @@ class DialogShell : public eng::Behaviour {
   void ButtonCloseClick();
 
  private:
-  // The back key of the frame that opened the dialog belongs to the opener.
-  std::int64_t shownFrame_ = -1;
+  DialogBackKey backKey_;
 };

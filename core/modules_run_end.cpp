@@ -5,6 +5,7 @@
 #include "core/dialog_open.h"
 #include "core/modules.h"
 #include "core/page_main_game.h"
+#include "core/save_me_price.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "runner/clear_way.h"
@@ -29,14 +30,14 @@ void openPage(const Modules::ObjectRef& root, const char* controller) {
 }  // namespace
 
 bool Modules::HandleReborn() {
-  const int cost = 1 << std::min(timeSaveMe, 30);
-  if (totalKey < cost) return false;
+  const int cost = SaveMePrice();
+  HeroController* hero = runHero();
+  // Keys are taken only for a run that can go on.
+  if (totalKey < cost || !hero) return false;
   totalKey -= cost;
   SaveKey();
-  HeroController* hero = runHero();
-  if (hero) hero->ResetItemUse();
+  hero->ResetItemUse();
   RebornGame();
-  if (!hero) return true;
   hero->ReStart();
   if (parReborn) parReborn->play(true);
   PlayAudioClipFree(audioParReborn, false);

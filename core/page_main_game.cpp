@@ -5,6 +5,7 @@
 #include "core/modules.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_emitter.h"
+#include "engine/app/app.h"
 #include "engine/input/input.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
@@ -88,6 +89,8 @@ ENG_REGISTER(PageMainGame) {
       .method("ButtonSettingClick", &PageMainGame::ButtonSettingClick)
       .method("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick)
       .method("ButtonRateClick", &PageMainGame::ButtonRateClick)
+      .method("UpdateKeys", &PageMainGame::UpdateKeys)
+      .method("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys)
       .method("ButtonMissionsClick", &PageMainGame::ButtonMissionsClick)
       .method("ButtonChallengeClick", &PageMainGame::ButtonChallengeClick)
       .method("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick)
@@ -218,6 +221,9 @@ void PageMainGame::update() {
     InputButtonUp();
     return;
   }
+  // Leaving the game (a call, another app) pauses a run, as the back key does.
+  const bool focusLost = eng::App::current().focusLostThisFrame();
+  if (focusLost && Modules::statusGame == StatusGame::play && CheckNoMessageShow()) ButtonPauseGameClick();
   if (eng::input().keyWentDown(eng::Key::back) && CheckNoMessageShow()) {
     if (Modules::statusGame == StatusGame::play)
       ButtonPauseGameClick();
@@ -244,6 +250,7 @@ void PageMainGame::beginRun() {
   mesAniStart = false;
   if (Modules::mainCharacter) Modules::mainCharacter->transform().setPosition(pointHeroTarget);
   Modules::statusGame = StatusGame::play;
+  bestBeforeRun_ = Modules::totalScore;
 
   show(containUIPlay, true);
   if (auto* pause = buttonPause ? buttonPause->getComponent<ButtonStatus>() : nullptr) {

@@ -189,6 +189,9 @@ class PageMainGame : public eng::Behaviour {
 
   // --- menu, dialogs and labels (page_main_game_menu.cpp)
   bool CheckNoMessageShow() const;
+  // The keys labels of the buy-keys dialog: the keys owned, and the keys a save-me needs.
+  void UpdateKeys();
+  void UpdateNeedKeys(int total);
   void ShowRateBox();
   void ButtonSettingClick();
   void ButtonPauseGameClick();
@@ -225,10 +228,15 @@ class PageMainGame : public eng::Behaviour {
 
   HeroController* Hero() const;
   EnemyController* Enemy() const;
+  // The best score as it stood when the live run began, so the results can tell a new best from
+  // a run that only equalled it.
+  float BestBeforeRun() const { return bestBeforeRun_; }
 
  private:
   void stepStartAnimation();
   void beginRun();
   void readKeys();
   void swipe(bool horizontal, bool positive);
+
+  float bestBeforeRun_ = 0.0f;
 };

@@ -1,6 +1,8 @@
 // The menu's buttons, the dialogs they open, and the page's labels in the current language.
 #include "core/dialog_open.h"
 #include "core/language_labels.h"
+#include "core/message_pause_game.h"
+#include "core/message_rate.h"
 #include "core/modules.h"
 #include "core/page_main_game.h"
 #include "localisation/all_languages.h"
@@ -13,6 +15,18 @@ void openWithClick(const modules_types::ObjectRef& dialog) {
 }
 
 }  // namespace
+
+void PageMainGame::UpdateKeys() {
+  if (textTotalKeySave) textTotalKeySave->setText(std::to_string(Modules::totalKey));
+}
+
+void PageMainGame::UpdateNeedKeys(int total) {
+  AllLanguages::EnsureBuilt();
+  eng::Label* label = textNeedKeys.get();
+  if (!label) return;
+  language_labels::SetText(label, AllLanguages::playKeyNeed, language_labels::FontList::A);
+  label->setText(std::string(label->text()) + " " + std::to_string(total));
+}
 
 bool PageMainGame::CheckNoMessageShow() const {
 #define VELLORAN_CHECK_DIALOG(name) \
@@ -31,12 +45,17 @@ void PageMainGame::ShowRateBox() {
 void PageMainGame::ButtonSettingClick() { openWithClick(mesSetting); }
 
 void PageMainGame::ButtonPauseGameClick() {
-  // A race cannot be paused: the other player runs on.
-  if (Modules::startViewOnline) return;
+  // A race cannot be paused: the other player runs on. Nor can a run that is paused already or
+  // counting down to its resume, whose countdown would start the clock under a new pause.
+  if (Modules::startViewOnline || !CheckNoMessageShow()) return;
   openWithClick(mesPauseGame);
+  if (auto* pause = mesPauseGame ? mesPauseGame->getComponent<MessagePauseGame>() : nullptr) pause->ShowMessageBox();
 }
 
-void PageMainGame::ButtonRateClick() { openWithClick(rateBox); }
+void PageMainGame::ButtonRateClick() {
+  if (auto* rate = rateBox ? rateBox->getComponent<MessageRate>() : nullptr) rate->StartShowMessage();
+  openWithClick(rateBox);
+}
 void PageMainGame::ButtonMissionsClick() { openWithClick(missionsBox); }
 void PageMainGame::ButtonChallengeClick() { openWithClick(challengeBox); }
 void PageMainGame::ButtonSkisMenuClick() { openWithClick(getSkisBox); }

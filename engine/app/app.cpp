@@ -131,6 +131,8 @@ bool App::start(const GameSetup& setup) {
 
 void App::runFrame(float seconds) {
   net::deliver();
+  focusLost_ = scriptFocusLost_ || (host_ && host_->focusLostThisFrame());
+  scriptFocusLost_ = false;
   Clock& clock = world_.clock();
   clock.beginFrame(seconds);
   Device::advanceClock(seconds);

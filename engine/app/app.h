@@ -59,6 +59,10 @@ class App {
   void requestQuit(int exitCode = 0);
   // Sets the device's local date and time from YYYY-MM-DDTHH:MM:SS.
   bool setClock(const std::string& text, std::string& error);
+  // Whether the game lost the window's focus just before this frame (the host says so, or a
+  // script's `losefocus`), so a run can pause itself.
+  bool focusLostThisFrame() const { return focusLost_; }
+  void loseFocus() { scriptFocusLost_ = true; }
 
  private:
   void loadRequestedScene();
@@ -75,6 +79,8 @@ class App {
   std::string requestedScene_;
   bool quit_ = false;
   int exitCode_ = 0;
+  bool focusLost_ = false;
+  bool scriptFocusLost_ = false;
 };
 
 // For game code: the running game's preferences and scene loading.

@@ -98,8 +98,8 @@ std::string checkArguments(const std::string& name, const std::vector<std::strin
     if (!(e = count(1, 1, "swipe left|right|up|down")).empty()) return e;
     if (a[0] != "left" && a[0] != "right" && a[0] != "up" && a[0] != "down")
       return "swipe goes left, right, up or down, not \"" + a[0] + "\"";
-  } else if (name == "doubletap" || name == "back") {
-    if (!(e = count(0, 0, name == "back" ? "back" : "doubletap")).empty()) return e;
+  } else if (name == "doubletap" || name == "back" || name == "losefocus") {
+    if (!(e = count(0, 0, name.c_str())).empty()) return e;
   } else if (name == "press") {
     if (!(e = count(1, 2, "press HANDLER [SECONDS]")).empty()) return e;
     if (a.size() == 2 && !(e = number(1, "the wait")).empty()) return e;
@@ -260,6 +260,8 @@ bool ScriptRunner::startCommand(const ScriptCommand& c) {
     steps_.push_back({PointerStep::up, cx, cy});
   } else if (c.name == "back") {
     steps_ = {{PointerStep::back}};
+  } else if (c.name == "losefocus") {
+    steps_ = {{PointerStep::focusLost}};
   } else if (c.name == "press") {
     totalFrames_ = a.size() == 2 ? framesFor(std::strtod(a[1].c_str(), nullptr)) : 0;
   } else if (c.name == "until") {
@@ -355,6 +357,7 @@ ScriptRunner::Step ScriptRunner::next() {
         case PointerStep::move: in.pointerMove({s.x, s.y}); break;
         case PointerStep::up: in.pointerUp({s.x, s.y}); break;
         case PointerStep::back: in.keyDown(Key::back); break;
+        case PointerStep::focusLost: app_.loseFocus(); break;
         case PointerStep::none: break;
       }
     }

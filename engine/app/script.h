@@ -44,7 +44,7 @@ class ScriptRunner {
   int frame_ = 0;
   int totalFrames_ = 0;
   struct PointerStep {
-    enum Kind { none, down, move, up, back } kind = none;
+    enum Kind { none, down, move, up, back, focusLost } kind = none;
     float x = 0, y = 0;
   };
   std::vector<PointerStep> steps_;
