@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
+#include "runner/high_items_controller.h"
 #include "runner/enemy_dump.h"
 #include "runner/hero_dump.h"
 #include "runner/item_content_check.h"
@@ -53,6 +54,7 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("shown", [] { return DumpShown(); });
     app.dump().addSection("panels", [] { return DumpPanels(); });
     app.dump().addSection("track", [] { return DumpTrack(); });
+    app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.

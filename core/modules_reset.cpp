@@ -2,6 +2,7 @@
 #include "core/modules.h"
 #include "engine/scene/world.h"
 #include "engine/ui/picture.h"
+#include "runner/high_items_controller.h"
 
 namespace {
 void hide(const Modules::ObjectRef& panel) {
@@ -46,6 +47,8 @@ void Modules::ResetGame() {
 
   if (containButtonBuy) containButtonBuy->world().destroyChildren(containButtonBuy.get());
   if (containMesItems) containMesItems->world().destroyChildren(containMesItems.get());
+  // A run that ended in flight leaves its raised coins on the chunks the next run lays again.
+  if (HighItemsController* raised = HighItemsController::Current()) raised->ResetAllItems();
   if (textXPointPlay) textXPointPlay->setText("x" + std::to_string(xPointPlayer));
   startViewOnline = false;
 }

@@ -69,6 +69,17 @@ void HighItemsController::awake() {
   if (!gameObject().parent()) gameObject().world().keepThroughSceneLoads(&gameObject());
 }
 
+eng::Json HighItemsController::Dump() {
+  const HighItemsController* line = Current();
+  if (!line) return eng::Json{{"coins", nullptr}, {"items", nullptr}};
+  const auto out = [](const Objects& list) {
+    int n = 0;
+    for (const auto& object : list) n += object && object->activeSelf();
+    return n;
+  };
+  return eng::Json{{"coins", out(line->listCoins)}, {"items", out(line->listItems)}};
+}
+
 void HighItemsController::ResetAllItems() {
   for (const auto& coin : listCoins)
     if (coin) coin->setActive(false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/field_traits.h"
 #include "engine/scene/object.h"
 
 class HighItemsController : public eng::Behaviour {
@@ -35,6 +36,9 @@ class HighItemsController : public eng::Behaviour {
 
   void awake() override;
   void fixedUpdate() override;
+
+  // The state dump's "raised": how many raised coins and items are out, {"coins", "items"}.
+  static eng::Json Dump();
 
  private:
   bool lockAllItem = true;
