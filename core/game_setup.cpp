@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/dev_aids.h"
 #include "core/modules.h"
 #include "core/panels_dump.h"
+#include "core/scene_aids_dump.h"
 #include "core/shown_dump.h"
 #include "engine/base/log.h"
 #include "runner/barrier_content_check.h"
@@ -41,6 +43,7 @@ bool callModules(std::string_view operation, std::string_view, std::string& erro
 eng::GameSetup velloranSetup() {
   eng::GameSetup setup;
   setup.defaultScene = "Loading";
+  setup.flags.push_back({std::string(kDevAidsFlag), "show the frame-rate overlay and the other development aids"});
   setup.onStart = [](eng::App& app) {
     app.dump().addSection(
         "Modules", [] { return Modules::Dump(); },
@@ -54,6 +57,9 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("shown", [] { return DumpShown(); });
     app.dump().addSection("panels", [] { return DumpPanels(); });
     app.dump().addSection("track", [] { return DumpTrack(); });
+    app.dump().addSection("shadow", [] { return DumpShadow(); });
+    app.dump().addSection(
+        "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);

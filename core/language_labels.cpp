@@ -17,6 +17,8 @@ const std::string& FontOf(FontList list) {
   return entryAt(list == FontList::A ? AllLanguages::listFontLangA : AllLanguages::listFontLangB);
 }
 
+const std::string& TextOf(const AllLanguages::Texts& texts) { return entryAt(texts); }
+
 void SetFont(eng::Label* label, FontList list) {
   if (label) label->setFont(FontOf(list));
 }

@@ -82,6 +82,12 @@ class Modules {
   // Locks (false) or unlocks the head-start buttons.
   static void SetAllowHoverbike(bool valueSet);
 
+  // --- the run's big messages (modules_messages.cpp)
+  // 0 a win, 1 a lose, anything else the bonus road; a bonus road never covers a win or lose shown.
+  static void ShowMessageBonusRoad(int typeMessage);
+  // The race's result (0 win, 1 lose), with a paid bonus line when valueBonus >= 1 and a title.
+  static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
+
   // --- the saved profile: one loader, one saver per stored value; every saver commits at once
   static void LoadDataSave();
   static void SaveScore();
