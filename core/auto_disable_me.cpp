@@ -7,7 +7,8 @@
 ENG_REGISTER(AutoDisableMe) { c.field("imageCheck", &AutoDisableMe::imageCheck); }
 
 void AutoDisableMe::start() {
-  if (!imageCheck) eng::log::error("AutoDisableMe on '{}': no imageCheck picture to watch", eng::objectPath(&gameObject()));
+  if (!imageCheck)
+    eng::log::error("AutoDisableMe on '{}': no imageCheck picture to watch", eng::objectPath(&gameObject()));
 }
 
 void AutoDisableMe::fixedUpdate() {

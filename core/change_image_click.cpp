@@ -20,7 +20,8 @@ ENG_REGISTER(ChangeImageClick) {
 
 void ChangeImageClick::ButtonClick(std::string nameFunction) {
   // The selection pages listen on the main camera, beside the main page.
-  if (PageMainGame* page = PageMainGame::Current()) page->gameObject().sendMessage(nameFunction, eng::Value(codeObject));
+  if (PageMainGame* page = PageMainGame::Current())
+    page->gameObject().sendMessage(nameFunction, eng::Value(codeObject));
   OpenImageFront();
 }
 
@@ -37,5 +38,6 @@ void ChangeImageClick::mark(const std::string& sprite, glm::vec4 color, const ch
   }
   if (self.childCount() > 0) Modules::SetLayer(self.child(0), layer, true);
   if (self.childCount() > 1)
-    if (auto* rotate = self.child(1)->getComponent<RotateZModels>()) turn ? rotate->StartRotate() : rotate->StopRotate();
+    if (auto* rotate = self.child(1)->getComponent<RotateZModels>())
+      turn ? rotate->StartRotate() : rotate->StopRotate();
 }

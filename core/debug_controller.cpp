@@ -25,7 +25,8 @@ void DebugController::awake() {
     gameObject().setActive(false);
     return;
   }
-  if (!textDebug) eng::log::error("DebugController on '{}': no textDebug label to write on", eng::objectPath(&gameObject()));
+  if (!textDebug)
+    eng::log::error("DebugController on '{}': no textDebug label to write on", eng::objectPath(&gameObject()));
   Modules::textDebug = textDebug;
 }
 
@@ -48,7 +49,8 @@ void DebugController::ClearText() {
   std::vector<std::string_view> lines;
   for (std::size_t begin = 0;;) {
     const std::size_t end = text.find('\n', begin);
-    lines.emplace_back(std::string_view(text).substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+    const std::size_t length = end == std::string::npos ? std::string::npos : end - begin;
+    lines.emplace_back(std::string_view(text).substr(begin, length));
     if (end == std::string::npos) break;
     begin = end + 1;
   }

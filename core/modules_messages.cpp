@@ -77,7 +77,8 @@ void Modules::ShowMessageWinLose(int typeMessage, const std::string& textTitle, 
     if (text) text->setActive(paid);
   if (paid) {
     const std::string& coins = language_labels::TextOf(AllLanguages::playCoins);
-    for (auto [text, words] : {std::pair{title, textTitle}, std::pair{bonus, "+" + std::to_string(valueBonus) + " " + coins}})
+    const std::string bonusLine = "+" + std::to_string(valueBonus) + " " + coins;
+    for (auto [text, words] : {std::pair{title, textTitle}, std::pair{bonus, bonusLine}})
       if (eng::Label* label = labelOf(text)) {
         language_labels::SetFont(label, language_labels::FontList::A);
         label->setText(words);

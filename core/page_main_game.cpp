@@ -1,6 +1,7 @@
 #include "core/page_main_game.h"
 
 #include "core/button_status.h"
+#include "core/change_height_fog.h"
 #include "core/language_labels.h"
 #include "core/modules.h"
 #include "engine/anim/animator.h"
@@ -188,6 +189,11 @@ void PageMainGame::ResetGame() {
   Modules::ResetGame();
   if (auto* terrain = gameObject().getComponent<TerrainController>()) terrain->ResetTerrain();
   if (auto* camera = gameObject().getComponent<CameraController>()) camera->CallStart();
+  // The flight fog waits, reset, for the next balloon.
+  if (auto* fog = gameObject().getComponent<ChangeHeightFog>()) {
+    fog->ResetValue();
+    fog->setEnabled(false);
+  }
 
   CreateCharacters();
   CheckTapNow();

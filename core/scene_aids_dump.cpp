@@ -7,8 +7,24 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 
+namespace {
+
+// Clones of the hero's shadow template (FakeShadow) under the two pages that show a hero: one left
+// behind by a hero that is gone would show here.
+int shadowClones() {
+  int count = 0;
+  for (const Modules::ObjectRef* page : {&Modules::containMainGame, &Modules::containHighScore})
+    if (*page)
+      for (int i = 0; i < (*page)->childCount(); ++i)
+        if ((*page)->child(i)->name() == "FakeShadow(Clone)") ++count;
+  return count;
+}
+
+}  // namespace
+
 eng::Json DumpShadow() {
-  eng::Json out = {{"shown", nullptr}, {"x", nullptr}, {"y", nullptr}, {"z", nullptr}, {"on", nullptr}};
+  eng::Json out = {{"shown", nullptr}, {"x", nullptr}, {"y", nullptr}, {"z", nullptr}, {"on", nullptr},
+                   {"clones", shadowClones()}};
   const ShadowFixed* shadow = Modules::mainCharacter ? Modules::mainCharacter->getComponent<ShadowFixed>() : nullptr;
   if (!shadow || !shadow->shadowShow) return out;
   const glm::vec3 at = shadow->shadowShow->transform().position();

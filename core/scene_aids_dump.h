@@ -1,7 +1,7 @@
 #pragma once
 // Two small sections of the state dump.
 //   "shadow": the hero's blob shadow: {"shown", "x", "y", "z", "on"} ("on" names the object the ray
-//   last hit); nulls without a hero or a clone.
+//   last hit), nulls without a hero or a clone, and "clones": how many shadow clones there are.
 //   "messages": the run's two big messages, each {"shown", "texts": [each text, "" when hidden]},
 //   the bonus one also with "type" (the last type shown). Operations for tests:
 //   `call messages.showBonusRoad TYPE` and `call messages.showWinLose TYPE[;TITLE;BONUS]`.

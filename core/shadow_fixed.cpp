@@ -23,8 +23,9 @@ bool shown(const Modules::ObjectRef& object) { return object && object->activeIn
 
 void ShadowFixed::start() {
   usable_ = pointRaycast && fakeShadow;
-  if (!pointRaycast) eng::log::error("ShadowFixed on '{}': no pointRaycast to cast the ray from", eng::objectPath(&gameObject()));
-  if (!fakeShadow) eng::log::error("ShadowFixed on '{}': no fakeShadow template", eng::objectPath(&gameObject()));
+  const std::string path = eng::objectPath(&gameObject());
+  if (!pointRaycast) eng::log::error("ShadowFixed on '{}': no pointRaycast to cast the ray from", path);
+  if (!fakeShadow) eng::log::error("ShadowFixed on '{}': no fakeShadow template", path);
 }
 
 void ShadowFixed::update() {

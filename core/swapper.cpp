@@ -17,7 +17,8 @@ void Swapper::awake() {
     gameObject().setActive(false);
     return;
   }
-  if (auto* picture = gameObject().getComponent<eng::Picture>(); picture && !btn_tex.empty()) picture->setSprite(btn_tex);
+  if (auto* picture = gameObject().getComponent<eng::Picture>(); picture && !btn_tex.empty())
+    picture->setSprite(btn_tex);
   for (int i = 0; i < int(character.size()); ++i) show(i, false);
   index = 0;
   show(0, true);

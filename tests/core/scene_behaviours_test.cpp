@@ -1,25 +1,36 @@
 // The small scene behaviours through the real frame loop, where the scenarios cannot see them:
-// the count-up's every step, a gradient's vertex colours, the signal lights' cycle and timing,
-// the flight's fog, the overlay's trim and the swapper's wrap.
+// the count-up's every step, a gradient's vertex colours, what a behaviour missing its references
+// says, the signal lights' cycle and timing, the flight's fog, the overlay's trim, the swapper's
+// wrap, a label's backing, a self-destroying effect, the turning props and the speed lines.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/auto_scale_ui_label.h"
 #include "core/change_height_fog.h"
 #include "core/change_light_fence.h"
 #include "core/debug_controller.h"
+#include "core/destroy_particle.h"
 #include "core/effect_up_score.h"
 #include "core/gradient.h"
 #include "core/modules.h"
+#include "core/rotate_particle_speed.h"
+#include "core/rotate_z_models.h"
+#include "core/shadow_fixed.h"
 #include "core/swapper.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/device/device.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/widget_rect.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -53,7 +64,8 @@ TEST_F(SceneBehaviours, CountUpOfAHundredPassesItsTenthsAndOvershootsBeforeSettl
     largest = std::max(largest, label->fontSize());
     if (!effect->mesEffect && settledAt == 0.0) settledAt = eng::Time::time();
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "100"}));
+  const std::vector<std::string> counted{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "100"};
+  EXPECT_EQ(shown, counted);
   EXPECT_EQ(largest, 25) << "grows by addSizeFont at the turn";
   EXPECT_EQ(label->fontSize(), 20);
   EXPECT_EQ(label->color(), glm::vec4(1.0f));
@@ -68,8 +80,10 @@ TEST_F(SceneBehaviours, GradientBlendsEndToStartAcrossThePicture) {
   };
   const glm::vec4 red{1, 0, 0, 1}, blue{0, 0, 1, 1};
   const glm::vec4 half{0.498f, 0.0f, 0.498f, 1.0f};  // 127/255: the 8-bit blend rounds down
-  for (const Case c : {Case{Gradient::Type::Vertical, 0.0f, red, blue}, Case{Gradient::Type::Horizontal, 0.0f, red, blue},
-                       Case{Gradient::Type::Vertical, 0.5f, red, half}, Case{Gradient::Type::Vertical, 1.0f, red, red}}) {
+  for (const Case c : {Case{Gradient::Type::Vertical, 0.0f, red, blue},
+                       Case{Gradient::Type::Horizontal, 0.0f, red, blue},
+                       Case{Gradient::Type::Vertical, 0.5f, red, half},
+                       Case{Gradient::Type::Vertical, 1.0f, red, red}}) {
     eng::GameObject* object = t.world().createObject("Graded");
     auto* picture = object->addComponent<eng::Picture>();
     auto* gradient = object->addComponent<Gradient>();
@@ -95,6 +109,39 @@ TEST_F(SceneBehaviours, GradientBlendsEndToStartAcrossThePicture) {
     EXPECT_NEAR(picture->mesh({{0, 0}, {100, 40}}, 1.0f).vertices.front().color.g, 1.0f, 0.003f);
     t.world().destroy(object);
   }
+}
+
+TEST_F(SceneBehaviours, BehavioursMissingWhatTheyNeedSayOnceWhichObjectAndLeaveTheFrameAlone) {
+  eng::World& w = t.world();
+  Modules::containMainGame = w.createObject("Main");
+  Modules::statusGame = StatusGame::flyScene;
+  eng::GameObject* hero = w.createObject("Hero", Modules::containMainGame.get());
+  Modules::mainCharacter = hero;
+  hero->addComponent<ShadowFixed>();  // neither a ray start nor a shadow template
+  w.createObject("Camera")->addComponent<ChangeHeightFog>();
+  w.createObject("Title")->addComponent<Gradient>();
+  w.createObject("Lamp")->addComponent<ChangeLightFence>();
+  const float fogStart = eng::renderSettings().fogStart;
+  t.frames(30);
+  hero->transform().setPosition({0, 40, 0});
+  t.frames(30);
+  EXPECT_EQ(eng::renderSettings().fogStart, fogStart) << "a fog without its backdrop material changes nothing";
+  EXPECT_EQ(Modules::containMainGame->childCount(), 1) << "no shadow made";
+
+  std::ifstream file(t.dataDir() / "velloran.log");
+  std::stringstream all;
+  all << file.rdbuf();
+  const std::string log = all.str();
+  auto count = [&](const std::string& what) {
+    int n = 0;
+    for (std::size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("ShadowFixed on 'Main/Hero': no pointRaycast"), 1) << log;
+  EXPECT_EQ(count("ShadowFixed on 'Main/Hero': no fakeShadow"), 1) << log;
+  EXPECT_EQ(count("ChangeHeightFog on 'Camera': no matBGFakeCity"), 1) << log;
+  EXPECT_EQ(count("Gradient on 'Title': no picture or label"), 1) << log;
+  EXPECT_EQ(count("ChangeLightFence on 'Lamp'"), 1) << log;
 }
 
 TEST_F(SceneBehaviours, SignalLightsCycleGreenYellowRedOrGreenRedEachForFiveToTenSeconds) {
@@ -193,6 +240,75 @@ TEST_F(SceneBehaviours, SwapperWrapsFromTheLastCharacterToTheFirst) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(swapper->character[std::size_t(i)]->activeSelf(), i == swapper->index);
   }
   EXPECT_EQ(shown, (std::vector<int>{1, 2, 0, 1}));
+}
+
+TEST_F(SceneBehaviours, LabelBackingGrowsWithTheTextKeepingItsMargin) {
+  eng::World& w = t.world();
+  auto* backing = w.createObject("Backing")->addComponent<eng::WidgetRect>();
+  backing->setSize({200, 50});
+  eng::GameObject* text = w.createObject("Text", &backing->gameObject());
+  auto* textRect = text->addComponent<eng::WidgetRect>();
+  textRect->setSize({180, 40});
+  auto* label = text->addComponent<eng::Label>();
+  auto* scale = text->addComponent<AutoScaleUILabel>();
+  scale->background = backing;
+  for (const auto& [words, width] : {std::pair{"ABCD", 128.0f}, std::pair{"Привет", 142.0f}, std::pair{"", 100.0f}}) {
+    label->setText(words);
+    t.frames(1);
+    EXPECT_FLOAT_EQ(backing->width(), width) << words;
+    EXPECT_FLOAT_EQ(textRect->width(), width - 20.0f) << words;
+    EXPECT_FLOAT_EQ(textRect->height(), 50.0f);
+  }
+}
+
+TEST_F(SceneBehaviours, SelfDestroyingEffectWaitsForItsParticlesUnlessTimeMoreIsNegative) {
+  struct Case {
+    float timeMore;
+    bool particles;
+    float goneBy;  // seconds; 0: kept
+  };
+  for (const Case c : {Case{0.5f, true, 1.5f}, Case{0.5f, false, 0.5f}, Case{-1.0f, true, 0.0f}}) {
+    eng::GameObject* effect = t.world().createObject("Effect");
+    if (c.particles) effect->addComponent<eng::ParticleEmitter>()->duration = 1.0f;
+    effect->addComponent<DestroyParticle>()->timeMore = c.timeMore;
+    eng::Ref<eng::GameObject> handle = effect;
+    const float check = c.goneBy > 0.0f ? c.goneBy : 3.0f;
+    t.seconds(check - 0.1f);
+    EXPECT_TRUE(handle) << c.timeMore << " " << c.particles;
+    t.seconds(0.2f);
+    EXPECT_EQ(bool(handle), c.goneBy == 0.0f) << c.timeMore << " " << c.particles;
+    if (handle) t.world().destroy(handle.get());
+  }
+}
+
+TEST_F(SceneBehaviours, TurningPropsTurnAboutTheirOwnZAndABoardThumbnailStopsAtItsRestingAngle) {
+  eng::GameObject* board = t.world().createObject("Board");
+  board->transform().setEulerAngles({0, 90, 0});
+  auto* rotate = board->addComponent<RotateZModels>();
+  rotate->originAngle = {10, 20, 0};
+  t.seconds(1.0f);
+  EXPECT_NEAR(board->transform().eulerAngles().z, 0.0f, 1e-3f) << "still until started";
+  rotate->StartRotate();
+  t.seconds(0.5f);
+  const glm::vec3 turned = board->transform().eulerAngles();
+  EXPECT_NEAR(turned.y, 90.0f, 0.01f) << "about its own z axis only";
+  EXPECT_NEAR(turned.z, 50.0f, 2.1f) << "100 degrees a second";
+  rotate->StopRotate();
+  const glm::vec3 rest = board->transform().eulerAngles();
+  EXPECT_NEAR(rest.x, 10.0f, 1e-3f);
+  EXPECT_NEAR(rest.y, 20.0f, 1e-3f);
+  EXPECT_NEAR(rest.z, 0.0f, 1e-3f);
+}
+
+TEST_F(SceneBehaviours, SpeedLinesLeanByTheScreensShape) {
+  auto* lines = t.world().createObject("SpeedLines")->addComponent<RotateParticleSpeed>();
+  for (const auto& [width, height, angle] : {std::tuple{480, 800, 225.0f}, std::tuple{800, 800, 250.0f},
+                                             std::tuple{1920, 800, 250.0f}}) {
+    eng::Device::setScreenSize(width, height);
+    t.frames(1);
+    EXPECT_NEAR(lines->gameObject().transform().eulerAngles().y, angle, 1e-3f) << width << "x" << height;
+  }
+  eng::Device::setScreenSize(480, 800);
 }
 
 }  // namespace
