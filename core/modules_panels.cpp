@@ -18,20 +18,11 @@ void setText(eng::GameObject* object, const std::string& text) {
   if (auto* label = object ? object->getComponent<eng::Label>() : nullptr) label->setText(text);
 }
 
-PanelShowUseItem* panelOf(eng::GameObject* container, TypeItems kind) {
-  for (int i = 0; i < container->childCount(); ++i) {
-    auto* panel = container->child(i)->getComponent<PanelShowUseItem>();
-    if (panel && panel->codeItemNow == kind) return panel;
-  }
-  return nullptr;
-}
-
 // The first free slot: with boosts owned the left column stays free for their buttons, so only
 // odd slots count.
-int freeSlot(eng::GameObject* container) {
+int freeSlot() {
   std::vector<int> used;
-  for (int i = 0; i < container->childCount(); ++i)
-    if (auto* panel = container->child(i)->getComponent<PanelShowUseItem>()) used.push_back(panel->numberSlot);
+  PanelShowUseItem::ForEachShown([&](const PanelShowUseItem& panel) { used.push_back(panel.numberSlot); });
   const bool boostsOwned = Modules::totalHeadStart != 0 || Modules::totalScoreBooster != 0;
   if (used.empty()) return boostsOwned ? 1 : 0;
   const int last = *std::max_element(used.begin(), used.end()) + 2;
@@ -45,7 +36,7 @@ int freeSlot(eng::GameObject* container) {
 void Modules::SetPanelShowItem(TypeItems codeItem, const std::string& icon) {
   eng::GameObject* container = containMesItems.get();
   if (!container) return;
-  if (PanelShowUseItem* shown = panelOf(container, codeItem)) {
+  if (PanelShowUseItem* shown = PanelShowUseItem::Shown(codeItem)) {
     if (auto* animator = shown->gameObject().getComponent<eng::Animator>()) {
       animator->resetTrigger("TriOpen");
       animator->resetTrigger("TriClose");
@@ -55,7 +46,7 @@ void Modules::SetPanelShowItem(TypeItems codeItem, const std::string& icon) {
     return;
   }
 
-  const int slot = freeSlot(container);
+  const int slot = freeSlot();
   const ObjectRef& original = slot % 2 == 0 ? panelShowEatItemsLeft : panelShowEatItemsRight;
   if (!original) return;
   eng::GameObject* panelObject =

@@ -72,14 +72,29 @@ void PanelShowUseItem::SetClosePanel() {
 
 void PanelShowUseItem::DestroyPanel() {
   if (handleContent) EndPowerUpOnHero();
-  if (eng::GameObject* column = gameObject().parent()) {
-    for (int i = 0; i < column->childCount(); ++i) {
-      auto* other = column->child(i)->getComponent<PanelShowUseItem>();
-      if (other && other != this && sameColumn(other->numberSlot, numberSlot) && other->numberSlot > numberSlot)
-        other->MoveDownOneRow();
-    }
-  }
+  ForEachShown([&](PanelShowUseItem& other) {
+    if (&other != this && sameColumn(other.numberSlot, numberSlot) && other.numberSlot > numberSlot)
+      other.MoveDownOneRow();
+  });
   gameObject().world().destroy(&gameObject());
+}
+
+PanelShowUseItem* PanelShowUseItem::Shown(TypeItems kind) {
+  PanelShowUseItem* found = nullptr;
+  ForEachShown([&](PanelShowUseItem& panel) {
+    if (!found && panel.codeItemNow == kind) found = &panel;
+  });
+  return found;
+}
+
+bool PanelShowUseItem::CloseAll(TypeItems kind) {
+  bool found = false;
+  ForEachShown([&](PanelShowUseItem& panel) {
+    if (panel.codeItemNow != kind) return;
+    panel.RemovePanel(true);
+    found = true;
+  });
+  return found;
 }
 
 void PanelShowUseItem::fixedUpdate() {

@@ -5,9 +5,11 @@
 // above it in its column move down a row.
 #include <glm/glm.hpp>
 
+#include "core/modules.h"
 #include "core/type_items.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/field_traits.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/picture.h"
 
 class PanelShowUseItem : public eng::Behaviour {
@@ -24,6 +26,19 @@ class PanelShowUseItem : public eng::Behaviour {
   eng::Ref<eng::Picture> imgProgressBar;
   // Whether closing the panel also ends the power-up on the hero.
   bool handleContent = true;
+
+  // Every panel under the run's panel container, in child order.
+  template <class Visit>
+  static void ForEachShown(Visit visit) {
+    eng::GameObject* container = Modules::containMesItems.get();
+    if (!container) return;
+    for (int i = 0; i < container->childCount(); ++i)
+      if (auto* panel = container->child(i)->getComponent<PanelShowUseItem>()) visit(*panel);
+  }
+  // The panel of that kind, null when none is shown.
+  static PanelShowUseItem* Shown(TypeItems kind);
+  // Ends every panel of that kind at the next fixed step, the power-up with it; false when none was shown.
+  static bool CloseAll(TypeItems kind);
 
   // Height of a row in reference units; a panel's column comes from its template's anchors.
   static constexpr float rowHeight = 66.0f;

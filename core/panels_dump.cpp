@@ -11,21 +11,17 @@ namespace {
 
 eng::Json timers() {
   eng::Json list = eng::Json::array();
-  eng::GameObject* container = Modules::containMesItems.get();
-  if (!container) return list;
-  for (int i = 0; i < container->childCount(); ++i) {
-    const auto* panel = container->child(i)->getComponent<PanelShowUseItem>();
-    if (!panel) continue;
+  PanelShowUseItem::ForEachShown([&](const PanelShowUseItem& panel) {
     const eng::Label* number = nullptr;
-    if (eng::GameObject* n = panel->gameObject().findChild("Number")) number = n->getComponent<eng::Label>();
-    list.push_back({{"kind", eng::FieldTraits<TypeItems>::dump(panel->codeItemNow)},
-                    {"slot", panel->numberSlot},
-                    {"fill", panel->imgProgressBar ? panel->imgProgressBar->fillAmount() : 1.0f},
-                    {"totalTime", panel->totalTime},
-                    {"runTimeCool", panel->runTimeCool},
+    if (eng::GameObject* n = panel.gameObject().findChild("Number")) number = n->getComponent<eng::Label>();
+    list.push_back({{"kind", eng::FieldTraits<TypeItems>::dump(panel.codeItemNow)},
+                    {"slot", panel.numberSlot},
+                    {"fill", panel.imgProgressBar ? panel.imgProgressBar->fillAmount() : 1.0f},
+                    {"totalTime", panel.totalTime},
+                    {"runTimeCool", panel.runTimeCool},
                     {"number", number ? number->text() : std::string()},
-                    {"y", panel->transform().localPosition().y}});
-  }
+                    {"y", panel.transform().localPosition().y}});
+  });
   return list;
 }
 

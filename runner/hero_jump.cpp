@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/modules.h"
+#include "core/panel_show_use_item.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -14,7 +15,6 @@
 #include "localisation/all_languages.h"
 #include "runner/camera_controller.h"
 #include "runner/hero_controller.h"
-#include "runner/power_up_panels.h"
 #include "engine/base/motion.h"
 
 void HeroController::MoveUp(bool checkMoreMove) {
@@ -129,7 +129,7 @@ void HeroController::RunJumpHero() {
 void HeroController::SetFallJumpHero() {
   RemoveSpeedSlow();
   // A jet pack or hoverbike holds the hero at the top for as long as its panel is shown.
-  if (power_up_panels::Shown(TypeItems::jetpack) || power_up_panels::Shown(TypeItems::hoverbike)) return;
+  if (PanelShowUseItem::Shown(TypeItems::jetpack) || PanelShowUseItem::Shown(TypeItems::hoverbike)) return;
   // Hang at the top: the trampoline's or the sneakers' extra time first, then every jump's own.
   const float dt = eng::Time::deltaTime();
   if (Modules::useJumper) {

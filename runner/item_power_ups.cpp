@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "core/modules.h"
+#include "core/panel_show_use_item.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "runner/hero_controller.h"
-#include "runner/power_up_panels.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void HeroController::RemoveCableItem(bool setAni) {
   RemoveEffectItemFly();
 }
 
-bool HeroController::RemoveProgress(TypeItems codeItem) { return power_up_panels::Close(codeItem); }
+bool HeroController::RemoveProgress(TypeItems codeItem) { return PanelShowUseItem::CloseAll(codeItem); }
 
 void HeroController::ResetItemUse() {
   for (const char* name : {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Parasol", "Cable"}) removeModel(name);
