@@ -21,7 +21,11 @@ std::optional<ScriptRun> runScript(const std::string& script, std::string& why) 
   ScriptRun run;
   run.folder = freshTempDir("screenshot");
   const auto file = run.folder / "script.txt";
-  std::ofstream(file) << script;
+  // "{dir}" in a script stands for this run's own folder.
+  std::string text = script;
+  for (auto at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}"))
+    text.replace(at, 5, run.folder.string());
+  std::ofstream(file) << text;
   Options o;
   o.host = HostKind::offscreen;
   o.width = 40;
@@ -65,8 +69,8 @@ TEST(Screenshot, ScriptFailsWhenTheShotCannotBeTaken) {
     std::string script;
   };
   const Case cases[] = {
-      {"before any frame", "screenshot /tmp/never.png\n"},
-      {"into a missing folder", "frames 1\nscreenshot /nonexistent/folder/shot.png\n"},
+      {"before any frame", "screenshot {dir}/never.png\n"},
+      {"into a missing folder", "frames 1\nscreenshot {dir}/missing/folder/shot.png\n"},
   };
   for (const Case& c : cases) {
     std::string why;

@@ -31,10 +31,12 @@ TEST_F(FontLibraryTest, AnUnknownNameGetsTheDefaultFontAndIsLoggedOnce) {
 }
 
 TEST_F(FontLibraryTest, AMissingFileIsNamedOnceAndTheChainDrawsInstead) {
-  const std::filesystem::path garbage = freshTempDir("fonts") / "Garbage.ttf";
+  const std::filesystem::path folder = freshTempDir("fonts");
+  const std::filesystem::path garbage = folder / "Garbage.ttf";
+  const std::filesystem::path missing = folder / "missing" / "Headline.ttf";
   std::ofstream(garbage) << "this is not a font";
   FontTable table;
-  table.fonts.push_back({"Headline", "/nonexistent/Headline.ttf", "", {"NotoSans-Bold"}});
+  table.fonts.push_back({"Headline", missing, "", {"NotoSans-Bold"}});
   table.fonts.push_back({"WrongFace", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "Noto Sans CJK XX", {}});
   table.fonts.push_back({"Garbage", garbage, "", {}});
   fonts.addTable(table);
@@ -46,7 +48,7 @@ TEST_F(FontLibraryTest, AMissingFileIsNamedOnceAndTheChainDrawsInstead) {
   const TextLayout fromGarbage = lay("Hi", style("Garbage", 30));
   const std::string log = ::testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(occurrences(log, "/nonexistent/Headline.ttf"), 1u) << log;
+  EXPECT_EQ(occurrences(log, missing.string()), 1u) << log;
   EXPECT_EQ(first.glyphs.size(), 8u);
   EXPECT_EQ(first.missingGlyphs, 0);
   EXPECT_EQ(again.glyphs.size(), 8u);
@@ -64,7 +66,7 @@ TEST_F(FontLibraryTest, AMissingFileIsNamedOnceAndTheChainDrawsInstead) {
 
 TEST_F(FontLibraryTest, AFontWithNoFaceAtAllDrawsNothingAndSaysSo) {
   FontTable table;
-  table.fonts.push_back({"Ghost", "/nonexistent/Ghost.ttf", "", {}});
+  table.fonts.push_back({"Ghost", freshTempDir("fonts") / "missing" / "Ghost.ttf", "", {}});
   table.fallbacks = {"Ghost"};
   fonts.addTable(table);
   ::testing::internal::CaptureStderr();
