@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 
 namespace {
 

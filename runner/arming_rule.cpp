@@ -1,6 +1,6 @@
 #include "runner/arming_rule.h"
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/game_object.h"
 #include "runner/barrier_controller.h"
 #include "runner/item_information.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

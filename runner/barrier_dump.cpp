@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"

@@ -1,6 +1,6 @@
 #include "runner/check_use_skis.h"
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 

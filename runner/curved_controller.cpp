@@ -1,6 +1,6 @@
 #include "runner/curved_controller.h"
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/random.h"

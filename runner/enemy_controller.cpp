@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/base/motion.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"

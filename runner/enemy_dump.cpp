@@ -1,6 +1,6 @@
 #include "runner/enemy_dump.h"
 
-#include "core/page_main_game.h"
+#include "core/pages/page_main_game.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

@@ -1,7 +1,7 @@
 // The hero's clips: which clip each kind plays, at what speed, and the way back to running after
 // an action.
-#include "core/modules.h"
-#include "core/type_items.h"
+#include "core/hub/modules.h"
+#include "core/hub/type_items.h"
 #include "engine/anim/clip_player.h"
 #include "engine/time/random.h"
 #include "runner/hero_controller.h"

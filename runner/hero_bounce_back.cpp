@@ -1,6 +1,6 @@
 // The bounce-back: after a bump (or a crash) the hero is pushed back in a straight line to the lane
 // it came from, with gravity off, and crashes if the push carries it into an obstacle.
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/base/motion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

@@ -1,6 +1,6 @@
 // How the hero's moves reach the run camera: the follow lag it shortens for jumps and flights and
 // puts back afterwards.
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "runner/camera_controller.h"
 #include "runner/hero_controller.h"
 

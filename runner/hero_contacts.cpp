@@ -4,7 +4,7 @@
 // stood on, and the item trigger zones it enters (handed to item_pick_up.cpp).
 #include <cmath>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/game_object.h"

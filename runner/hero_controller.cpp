@@ -1,7 +1,7 @@
 // The hero's start, its restart for a run, menu copies, and the frame step that drives its moves.
 #include "runner/hero_controller.h"
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

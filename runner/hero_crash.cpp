@@ -1,9 +1,9 @@
 // Crashes and the end of a run: the fall the hero plays for each kind of crash, the chaser's catch,
 // the wait before what follows a crash, the cracked screen after a crash into the scenery, and the
 // stop at the end of an online race.
-#include "core/dialog_open.h"
-#include "core/modules.h"
-#include "core/page_main_game.h"
+#include "core/dialogs/dialog_open.h"
+#include "core/hub/modules.h"
+#include "core/pages/page_main_game.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "runner/camera_controller.h"

@@ -1,6 +1,6 @@
 #include "runner/hero_dump.h"
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/transform.h"
 #include "runner/hero_controller.h"
 

@@ -1,6 +1,6 @@
 // The first run's tutorial: each step waits for one move, then shows the next instruction.
-#include "core/language_labels.h"
-#include "core/modules.h"
+#include "core/behaviours/language_labels.h"
+#include "core/hub/modules.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/modules.h"
-#include "core/panel_show_use_item.h"
+#include "core/hub/modules.h"
+#include "core/hud/panel_show_use_item.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"

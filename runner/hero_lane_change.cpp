@@ -1,5 +1,5 @@
 // Lane changes: the swipe, the start of the move and the step that carries the hero across.
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/time/clock.h"
 #include "localisation/all_languages.h"
 #include "runner/hero_controller.h"

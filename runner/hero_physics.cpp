@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"

@@ -1,5 +1,5 @@
 // A swipe that could not run when it came is kept and tried again whenever a move completes.
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "runner/hero_controller.h"
 
 void HeroController::AutoControlLast() {

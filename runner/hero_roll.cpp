@@ -1,6 +1,6 @@
 // Rolls: the swipe squashes the collision body for the length of the roll clip; the roll ends
 // with a push to the ground, or a fall when there is none.
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "localisation/all_languages.h"

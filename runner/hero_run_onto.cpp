@@ -3,7 +3,7 @@
 // ramp or roof (an obstacle made for running onto) just under its hips is set on that surface.
 #include <algorithm>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"

@@ -1,7 +1,7 @@
 // The hoverboard: started from the stock with a double tap, it takes one hit for the hero (the
 // way ahead is cleared and the chaser falls back) and ends with its timer.
-#include "core/modules.h"
-#include "core/page_main_game.h"
+#include "core/hub/modules.h"
+#include "core/pages/page_main_game.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "localisation/all_languages.h"

@@ -3,7 +3,7 @@
 // close lets it catch the hero, unless the hoverboard takes the loss.
 #include <algorithm>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/game_object.h"
 #include "runner/hero_controller.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/modules.h"
-#include "core/play_particle.h"
+#include "core/hub/modules.h"
+#include "core/behaviours/play_particle.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/audio/audio.h"
 #include "runner/high_items_controller.h"
 

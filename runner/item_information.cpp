@@ -1,6 +1,6 @@
 #include "runner/item_information.h"
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

@@ -4,7 +4,7 @@
 // items then wait hidden until the hero comes close. Picking it up belongs to the hero.
 #include <string>
 
-#include "core/type_items.h"
+#include "core/hub/type_items.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 

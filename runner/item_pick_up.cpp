@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/modules.h"
-#include "core/panel_show_use_item.h"
+#include "core/hub/modules.h"
+#include "core/hud/panel_show_use_item.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/class_registry.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/base/log.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"

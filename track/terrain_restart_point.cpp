@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/game_object.h"
 #include "runner/hero_controller.h"
 #include "track/terrain_controller.h"

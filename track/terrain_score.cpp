@@ -1,7 +1,7 @@
 // The speed ramp, the distance score and the high-score marker: who to beat next and how far away.
-#include "core/modules.h"
-#include "core/page_main_game.h"
-#include "core/upper_case.h"
+#include "core/hub/modules.h"
+#include "core/pages/page_main_game.h"
+#include "core/hub/upper_case.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"

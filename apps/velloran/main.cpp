@@ -1,4 +1,4 @@
 // Velloran: the game's executable.
-#include "core/game_setup.h"
+#include "core/hub/game_setup.h"
 
 int main(int argc, char** argv) { return eng::runApp(argc, argv, velloranSetup(), VELLORAN_CONTENT_DIR); }

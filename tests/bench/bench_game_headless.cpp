@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/time/clock.h"
 #include "tests/bench/game_run.h"
 

@@ -2,7 +2,7 @@
 // store, then the end-of-frame flush (target: under 4 ms).
 #include <benchmark/benchmark.h>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/base/log.h"
 #include "tests/support/test_app.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "tests/bench/game_run.h"
 #include "track/terrain_controller.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/game_setup.h"
-#include "core/modules.h"
+#include "core/hub/game_setup.h"
+#include "core/hub/modules.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "tests/support/test_app.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/item_add_hero.h"
+#include "core/hub/item_add_hero.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_setup.h"
-#include "core/modules.h"
+#include "core/hub/game_setup.h"
+#include "core/hub/modules.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

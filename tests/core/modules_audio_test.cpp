@@ -1,7 +1,7 @@
 // One-shot sounds through the pool of players, heard by the state dump's list of sounds.
 #include <gtest/gtest.h>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/audio/audio.h"
 #include "tests/support/test_app.h"
 

@@ -1,7 +1,7 @@
 // The state hub's small services.
 #include <gtest/gtest.h>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/prefs/prefs.h"
 #include "tests/support/test_app.h"
 
@@ -64,7 +64,7 @@ TEST(Modules, RewardVideosGrantKeysOrHoverboards) {
 
 }  // namespace
 
-#include "core/item_add_hero.h"
+#include "core/hub/item_add_hero.h"
 
 namespace {
 

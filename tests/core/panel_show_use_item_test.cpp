@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "core/modules.h"
-#include "core/panel_show_use_item.h"
+#include "core/hub/modules.h"
+#include "core/hud/panel_show_use_item.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/label.h"

@@ -2,9 +2,9 @@
 // template), or a pause dialog without its countdown, lets the run go on at once.
 #include <gtest/gtest.h>
 
-#include "core/message_pause_game.h"
-#include "core/message_time_count.h"
-#include "core/modules.h"
+#include "core/dialogs/message_pause_game.h"
+#include "core/dialogs/message_time_count.h"
+#include "core/hub/modules.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/label.h"

@@ -1,5 +1,5 @@
 // The game's own setup on a scene that only loads the profile, for first-start scripts.
-#include "core/game_setup.h"
+#include "core/hub/game_setup.h"
 
 int main(int argc, char** argv) {
   eng::GameSetup setup = velloranSetup();

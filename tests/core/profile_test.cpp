@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/modules.h"
-#include "core/save_load_data.h"
+#include "core/hub/modules.h"
+#include "core/profile/save_load_data.h"
 #include "engine/prefs/prefs.h"
 #include "localisation/all_languages.h"
 #include "tests/support/test_app.h"

@@ -1,7 +1,7 @@
 // The scrambled value store over the real preferences file.
 #include <gtest/gtest.h>
 
-#include "core/save_load_data.h"
+#include "core/profile/save_load_data.h"
 #include "engine/prefs/prefs.h"
 #include "tests/support/test_app.h"
 

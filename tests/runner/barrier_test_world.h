@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "tests/support/test_app.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // run and runs, and ends a run with the catch or the stunned clip.
 #include <gtest/gtest.h>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"

@@ -2,7 +2,7 @@
 // run only, and the player's setting switches the bend off without touching the camera.
 #include <gtest/gtest.h>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/render/camera.h"
 #include "engine/render/curved_world.h"
 #include "engine/scene/world.h"

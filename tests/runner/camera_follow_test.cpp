@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"

@@ -4,7 +4,7 @@
 // the hero was running in.
 #include <gtest/gtest.h>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"

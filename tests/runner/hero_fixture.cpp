@@ -1,6 +1,6 @@
 #include "tests/runner/hero_fixture.h"
 
-#include "core/game_setup.h"
+#include "core/hub/game_setup.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "tests/runner/camera_test_content.h"

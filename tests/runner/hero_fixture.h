@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "runner/hero_controller.h"
 #include "tests/support/test_app.h"
 

@@ -1,6 +1,6 @@
 #include "tests/runner/hero_moving_track.h"
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/transform.h"
 #include "engine/time/clock.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "core/game_setup.h"
-#include "core/modules.h"
+#include "core/hub/game_setup.h"
+#include "core/hub/modules.h"
 #include "engine/scene/world.h"
 #include "tests/track/track_fixture.h"
 #include "track/track_content_check.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "tests/track/track_fixture.h"
 
 namespace {

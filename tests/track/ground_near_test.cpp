@@ -2,7 +2,7 @@
 // whatever is not ground above it.
 #include <gtest/gtest.h>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"

@@ -3,7 +3,7 @@
 // longer has.
 #include <gtest/gtest.h>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "tests/track/track_fixture.h"
 
 namespace {

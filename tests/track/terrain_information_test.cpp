@@ -2,7 +2,7 @@
 // frames, and the decoration that follows the effect setting.
 #include <gtest/gtest.h>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "runner/item_information.h"

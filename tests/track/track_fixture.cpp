@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "core/modules.h"
+#include "core/hub/modules.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"

@@ -1,8 +1,0 @@
-#include "core/disable_me.h"
-
-#include "engine/scene/class_registry.h"
-#include "engine/scene/game_object.h"
-
-ENG_REGISTER(DisableMe) { c.method("DisableObjects", &DisableMe::DisableObjects); }
-
-void DisableMe::DisableObjects() { gameObject().setActive(false); }

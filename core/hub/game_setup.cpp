@@ -1,0 +1,73 @@
+#include "core/hub/game_setup.h"
+
+#include <utility>
+
+#include "core/behaviours/dev_aids.h"
+#include "core/hub/modules.h"
+#include "core/hud/panels_dump.h"
+#include "core/behaviours/scene_aids_dump.h"
+#include "core/hub/shown_dump.h"
+#include "engine/base/log.h"
+#include "runner/barrier_content_check.h"
+#include "runner/barrier_dump.h"
+#include "runner/high_items_controller.h"
+#include "runner/enemy_dump.h"
+#include "runner/hero_dump.h"
+#include "runner/item_content_check.h"
+#include "track/track_dump.h"
+
+namespace {
+
+// The hub's operations a script may run, as the game's own flows would: saving the restart point,
+// or one of the saved values after setting it.
+constexpr std::pair<std::string_view, void (*)()> kScriptOperations[] = {
+    {"UpdateIndexRunTerrain", &Modules::UpdateIndexRunTerrain},
+    {"SaveIndexTypeTerrain", &Modules::SaveIndexTypeTerrain},
+    {"SaveIndexRunTerrain", &Modules::SaveIndexRunTerrain},
+    {"SaveCodeRunTerrain", &Modules::SaveCodeRunTerrain},
+    {"SaveGameGuide", &Modules::SaveGameGuide},
+};
+
+bool callModules(std::string_view operation, std::string_view, std::string& error) {
+  for (const auto& [name, run] : kScriptOperations)
+    if (operation == name) {
+      run();
+      return true;
+    }
+  error = "Modules has no operation " + std::string(operation) + " for scripts";
+  return false;
+}
+
+}  // namespace
+
+eng::GameSetup velloranSetup() {
+  eng::GameSetup setup;
+  setup.defaultScene = "Loading";
+  setup.flags.push_back({std::string(kDevAidsFlag), "show the frame-rate overlay and the other development aids"});
+  setup.onStart = [](eng::App& app) {
+    app.dump().addSection(
+        "Modules", [] { return Modules::Dump(); },
+        [](std::string_view field, std::string_view value, std::string& error) {
+          return Modules::SetFromText(field, value, error);
+        },
+        callModules);
+    app.dump().addSection(
+        "hero", [] { return DumpHero(); }, {}, CallHero);
+    app.dump().addSection("chaser", [] { return DumpChaser(); });
+    app.dump().addSection("shown", [] { return DumpShown(); });
+    app.dump().addSection("panels", [] { return DumpPanels(); });
+    app.dump().addSection("track", [] { return DumpTrack(); });
+    app.dump().addSection("shadow", [] { return DumpShadow(); });
+    app.dump().addSection(
+        "messages", [] { return DumpMessages(); }, {}, CallMessages);
+    app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    app.dump().addSection(
+        "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
+    // A broken obstacle is named before anything runs; the game goes on without what it lacks.
+    for (const std::string& problem : CheckObstacleTemplates(app.world(), app.content().templateNames()))
+      eng::log::error("obstacle content: {}", problem);
+    for (const std::string& problem : CheckItemTemplates(app.world(), app.content().templateNames()))
+      eng::log::error("item content: {}", problem);
+  };
+  return setup;
+}

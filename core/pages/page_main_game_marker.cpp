@@ -1,0 +1,99 @@
+// The run's high-score marker (who to beat, with their picture), the menu counters' catch-up and
+// the mission and challenge panels at the start of a run.
+#include <algorithm>
+#include <cctype>
+
+#include "core/behaviours/language_labels.h"
+#include "core/hub/modules.h"
+#include "core/pages/page_main_game.h"
+#include "core/hub/upper_case.h"
+#include "engine/net/http.h"
+#include "engine/render/image_codec.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/sprite.h"
+#include "localisation/all_languages.h"
+
+namespace {
+
+eng::GameObject* markerChild(const modules_types::ObjectRef& marker, std::string_view name) {
+  return marker ? marker->findChild(name) : nullptr;
+}
+
+}  // namespace
+
+void PageMainGame::ShowMissionsChallenge() {
+  if (!Modules::dataMissionsUse.empty() && panelMissions) panelMissions->setActive(true);
+  if (!Modules::dataChallengeUse.empty() && panelChallenge) {
+    panelChallenge->setActive(true);
+    invoke("AudoHideChallenge", 2.0f);
+  }
+}
+
+void PageMainGame::AudoHideChallenge() {
+  if (panelChallenge) panelChallenge->setActive(false);
+}
+
+void PageMainGame::CheckAvatarEnemy() {
+  // The opponents arrive from the score service; after maxTime tries the marker shows without them.
+  if (!Modules::fbHighScore.empty() || ++Runtime > maxTime) {
+    Runtime = 0;
+    UpdateAvatarEnemy();
+    return;
+  }
+  invoke("CheckAvatarEnemy", 1.0f);
+}
+
+void PageMainGame::UpdateAvatarEnemy() {
+  if (Modules::startViewOnline) {
+    if (panelViewEnemy) panelViewEnemy->setActive(true);
+  } else if (panelHighScoreNow) {
+    panelHighScoreNow->setActive(true);
+  }
+  Modules::totalScoreNow = Modules::totalScore;
+
+  eng::GameObject* text = markerChild(panelHighScoreNow, "TextHighScore");
+  eng::Label* label = text ? text->getComponent<eng::Label>() : nullptr;
+  const auto& scores = Modules::fbHighScore;
+  if (!scores.empty()) {
+    if (!Modules::fbAvatarEnemy.empty()) startRoutine(LoadImage(Modules::fbAvatarEnemy.back()));
+    if (label && !Modules::fbNameEnemy.empty()) label->setText(UpperCaseAscii(Modules::fbNameEnemy.back()));
+    Modules::totalScoreNow = scores.back();
+  } else {
+    // The marker's own placeholder picture stays on "Avatar".
+    language_labels::SetText(label, AllLanguages::playHighScore, language_labels::FontList::A);
+  }
+}
+
+eng::Routine PageMainGame::LoadImage(std::string url) {
+  eng::net::RequestPtr request = eng::net::get(url);
+  while (!request->isDone()) co_await eng::WaitSeconds{0.1f};
+  if (request->state() != eng::net::RequestState::finished || url == "Null") co_return;
+  auto image = std::make_shared<eng::Image>();
+  std::string error;
+  if (!eng::decodeImage(request->bytes(), *image, error)) co_return;
+  eng::GameObject* avatar = markerChild(panelHighScoreNow, "Avatar");
+  auto* picture = avatar ? avatar->getComponent<eng::Picture>() : nullptr;
+  if (!picture) co_return;
+  const glm::ivec2 size{std::min(image->width, 128), std::min(image->height, 128)};
+  picture->setSprite(eng::spriteFromImage(std::move(image), {0, 0}, size, url));
+}
+
+void PageMainGame::EffectAddSkisKeys() {
+  if (Modules::statusGame != StatusGame::menu) return;
+  if (Modules::totalSkis != oldValueSkis) {
+    invoke("UpdateNewTotalSkis", 0.3f);
+    oldValueSkis = Modules::totalSkis;
+  }
+  if (Modules::totalKey != oldValueKeys) {
+    invoke("UpdateNewTotalKey", 0.3f);
+    oldValueKeys = Modules::totalKey;
+  }
+}
+
+void PageMainGame::UpdateNewTotalSkis() {
+  if (textSkis) textSkis->setText(std::to_string(Modules::totalSkis));
+}
+
+void PageMainGame::UpdateNewTotalKey() {
+  if (textKey) textKey->setText(std::to_string(Modules::totalKey));
+}

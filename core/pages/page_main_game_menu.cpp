@@ -1,0 +1,87 @@
+// The menu's buttons, the dialogs they open, and the page's labels in the current language.
+#include "core/dialogs/dialog_open.h"
+#include "core/behaviours/language_labels.h"
+#include "core/dialogs/message_pause_game.h"
+#include "core/dialogs/message_rate.h"
+#include "core/hub/modules.h"
+#include "core/pages/page_main_game.h"
+#include "localisation/all_languages.h"
+
+namespace {
+
+void openWithClick(const modules_types::ObjectRef& dialog) {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  dialog_open::Open(dialog.get());
+}
+
+}  // namespace
+
+void PageMainGame::UpdateKeys() {
+  if (textTotalKeySave) textTotalKeySave->setText(std::to_string(Modules::totalKey));
+}
+
+void PageMainGame::UpdateNeedKeys(int total) {
+  AllLanguages::EnsureBuilt();
+  eng::Label* label = textNeedKeys.get();
+  if (!label) return;
+  language_labels::SetText(label, AllLanguages::playKeyNeed, language_labels::FontList::A);
+  label->setText(std::string(label->text()) + " " + std::to_string(total));
+}
+
+bool PageMainGame::CheckNoMessageShow() const {
+#define VELLORAN_CHECK_DIALOG(name) \
+  if (dialog_open::IsShown(name.get())) return false;
+  VELLORAN_PAGE_DIALOGS(VELLORAN_CHECK_DIALOG)
+#undef VELLORAN_CHECK_DIALOG
+  return true;
+}
+
+void PageMainGame::ShowRateBox() {
+  const bool inMenu = Modules::statusGame == StatusGame::menu && containMainGame &&
+                      containMainGame->activeInHierarchy() && containUIMenu && containUIMenu->activeInHierarchy();
+  if (inMenu && CheckNoMessageShow()) ButtonRateClick();
+}
+
+void PageMainGame::ButtonSettingClick() { openWithClick(mesSetting); }
+
+void PageMainGame::ButtonPauseGameClick() {
+  // A race cannot be paused: the other player runs on. Nor can a run that is paused already or
+  // counting down to its resume, whose countdown would start the clock under a new pause.
+  if (Modules::startViewOnline || !CheckNoMessageShow()) return;
+  openWithClick(mesPauseGame);
+  if (auto* pause = mesPauseGame ? mesPauseGame->getComponent<MessagePauseGame>() : nullptr) pause->ShowMessageBox();
+}
+
+void PageMainGame::ButtonRateClick() {
+  if (auto* rate = rateBox ? rateBox->getComponent<MessageRate>() : nullptr) rate->StartShowMessage();
+  openWithClick(rateBox);
+}
+void PageMainGame::ButtonMissionsClick() { openWithClick(missionsBox); }
+void PageMainGame::ButtonChallengeClick() { openWithClick(challengeBox); }
+void PageMainGame::ButtonSkisMenuClick() { openWithClick(getSkisBox); }
+void PageMainGame::ButtonKeyMenuClick() { openWithClick(getKeysBox); }
+void PageMainGame::ButtonOnlineClick() { openWithClick(findOpponentsBox); }
+
+void PageMainGame::ChangeAllLanguage() {
+  AllLanguages::EnsureBuilt();
+  using language_labels::FontList;
+  using language_labels::SetText;
+  SetText(textTapToPlay.get(), AllLanguages::menuTapToPlay, FontList::A);
+  SetText(textButMission.get(), AllLanguages::menuMissions, FontList::A);
+  SetText(textButChallenge.get(), AllLanguages::menuChallenge, FontList::A);
+  SetText(textButUpVideo.get(), AllLanguages::menuUpVideo, FontList::A);
+  SetText(textButTopRun.get(), AllLanguages::menuTopRun, FontList::A);
+  SetText(textButHero.get(), AllLanguages::menuHero, FontList::A);
+  SetText(textButShop.get(), AllLanguages::menuShop, FontList::A);
+  SetText(textButOnline.get(), AllLanguages::menuOnline, FontList::A);
+  SetText(textButApply.get(), AllLanguages::menuApply, FontList::A);
+  SetText(textButCancel.get(), AllLanguages::menuCancel, FontList::A);
+  SetText(textFindOpponents.get(), AllLanguages::menuFindOpponents, FontList::A);
+  SetText(textTitleBonusFirst.get(), AllLanguages::playBonusTitle, FontList::A);
+  SetText(textButtonBonusFirst.get(), AllLanguages::playBonusButton, FontList::A);
+  SetText(textContentBonusFirst.get(), AllLanguages::playBonusContent, FontList::B);
+  SetText(textNoteGetFree.get(), AllLanguages::menuGetFree, FontList::B);
+  language_labels::SetFont(textNeedKeys.get(), FontList::A);
+  if (eng::GameObject* guide = panelGameGuide ? panelGameGuide->findChild("TextGuide") : nullptr)
+    language_labels::SetFont(guide->getComponent<eng::Label>(), FontList::A);
+}

@@ -1,9 +1,0 @@
-#include "core/rotate_quads.h"
-
-#include "core/turn_about_z.h"
-#include "engine/scene/class_registry.h"
-#include "engine/scene/game_object.h"
-
-ENG_REGISTER(RotateQuads) { c.field("speedRotate", &RotateQuads::speedRotate); }
-
-void RotateQuads::fixedUpdate() { TurnAboutOwnZ(gameObject().transform(), speedRotate); }
