@@ -1,7 +1,6 @@
 #include "engine/app/options.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -15,10 +14,52 @@ std::filesystem::path defaultDataDir() {
   return std::filesystem::path(".velloran");
 }
 
+bool Options::hasGameFlag(std::string_view name) const {
+  return std::find(gameFlags.begin(), gameFlags.end(), name) != gameFlags.end();
+}
+
+std::optional<std::string> Options::gameValue(std::string_view name) const {
+  for (const auto& [key, value] : gameValues)
+    if (key == name) return value;
+  return std::nullopt;
+}
+
+namespace {
+
+// A whole decimal number from first to last character, within [low, high]; nothing else.
+template <typename Number>
+std::optional<Number> strictNumber(const std::string& text, Number low, Number high) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  unsigned long long n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const unsigned digit = unsigned(c - '0');
+    if (n > (~0ULL - digit) / 10) return std::nullopt;
+    n = n * 10 + digit;
+  }
+  if (n < static_cast<unsigned long long>(low) || n > static_cast<unsigned long long>(high)) return std::nullopt;
+  return static_cast<Number>(n);
+}
+
+// WIDTHxHEIGHT, each side a whole number of pixels the window and its targets can have.
+bool parseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  constexpr int kLargest = 16384;
+  const auto w = strictNumber<int>(text.substr(0, x), 16, kLargest);
+  const auto h = strictNumber<int>(text.substr(x + 1), 16, kLargest);
+  if (!w || !h) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+}  // namespace
+
 std::string usageText(const std::string& program, const std::vector<GameFlag>& gameFlags) {
   std::string game;
   for (const auto& f : gameFlags) {
-    std::string name = "  " + f.name;
+    std::string name = "  " + f.name + (f.value.empty() ? "" : " " + f.value);
     name.resize(std::max<std::size_t>(name.size() + 1, 24), ' ');
     game += name + f.help + "\n";
   }
@@ -77,24 +118,19 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
     } else if (a == "--seed") {
       auto v = value(a);
       if (!v) return std::nullopt;
-      char* end = nullptr;
-      const unsigned long long n = std::strtoull(v->c_str(), &end, 10);
-      if (v->empty() || *end != '\0') {
-        error = "--seed expects a whole number, not \"" + *v + "\"";
+      const auto n = strictNumber<std::uint64_t>(*v, 0, ~std::uint64_t{0});
+      if (!n) {
+        error = "--seed expects a whole number from 0 to 18446744073709551615, not \"" + *v + "\"";
         return std::nullopt;
       }
-      o.seed = n;
+      o.seed = *n;
     } else if (a == "--size") {
       auto v = value(a);
       if (!v) return std::nullopt;
-      int w = 0, h = 0;
-      char x = 0;
-      if (std::sscanf(v->c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 16 || h < 16) {
-        error = "--size expects WIDTHxHEIGHT such as 480x800, not \"" + *v + "\"";
+      if (!parseSize(*v, o.width, o.height)) {
+        error = "--size expects WIDTHxHEIGHT such as 480x800, each from 16 to 16384, not \"" + *v + "\"";
         return std::nullopt;
       }
-      o.width = w;
-      o.height = h;
     } else if (a == "--lang") {
       auto v = value(a);
       if (!v) return std::nullopt;
@@ -107,8 +143,19 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
       auto v = value(a);
       if (!v) return std::nullopt;
       o.scene = *v;
-    } else if (std::any_of(gameFlags.begin(), gameFlags.end(), [&](const GameFlag& f) { return f.name == a; })) {
-      o.gameFlags.emplace_back(a);
+    } else if (auto flag = std::find_if(gameFlags.begin(), gameFlags.end(), [&](const GameFlag& f) { return f.name == a; });
+               flag != gameFlags.end()) {
+      if (flag->value.empty()) {
+        o.gameFlags.emplace_back(a);
+        continue;
+      }
+      auto v = value(a);
+      if (!v) return std::nullopt;
+      if (o.gameValue(a)) {
+        error = std::string(a) + " is given twice";
+        return std::nullopt;
+      }
+      o.gameValues.emplace_back(std::string(a), *v);
     } else {
       error = "unexpected argument \"" + std::string(a) + "\" (see --help)";
       return std::nullopt;

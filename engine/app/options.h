@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -24,13 +26,21 @@ struct Options {
   bool help = false;
   // Game-specific switches that were given, from the list the game declared.
   std::vector<std::string> gameFlags;
+  // Game-specific options that take a value, as given (each at most once).
+  std::vector<std::pair<std::string, std::string>> gameValues;
+
+  bool hasGameFlag(std::string_view name) const;
+  // The value given for a game option, or nullopt when it was not given.
+  std::optional<std::string> gameValue(std::string_view name) const;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a message naming it.
-// `gameFlags` lists the switches (with their help lines) that the game adds.
+// `gameFlags` lists the switches and options (with their help lines) that the game adds.
 struct GameFlag {
   std::string name;
   std::string help;
+  // What the option's value is called in the help ("URL"); empty for a switch without a value.
+  std::string value;
 };
 std::optional<Options> parseOptions(int argc, const char* const* argv, const std::filesystem::path& defaultContent,
                                     const std::vector<GameFlag>& gameFlags, std::string& error);
