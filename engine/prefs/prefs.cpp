@@ -178,6 +178,10 @@ class Loader : public nlohmann::json_sax<json> {
   bool put(T&& v) {
     if (depth_ == 0) return refuse("a single value");
     values.insert_or_assign(key_, std::forward<T>(v));
+    if (values.size() > Prefs::kMaxKeys) {
+      error = fmt::format("it holds more than {} keys, far more than a profile has", Prefs::kMaxKeys);
+      return false;
+    }
     return true;
   }
 
@@ -194,12 +198,9 @@ Prefs::~Prefs() { flush(); }
 void Prefs::load() {
   values_.clear();
   std::error_code ec;
-  const fs::path temp = safeFile::tempPathFor(file_);
-  if (fs::exists(fs::symlink_status(temp, ec))) {
-    // Left by a commit that was cut short; the file itself is whole.
-    fs::remove(temp, ec);
-    log::debug("prefs: removed the unfinished {}", temp.string());
-  }
+  // Left by commits that were cut short; the file itself is whole.
+  if (int removed = safeFile::removeStaleTemps(file_))
+    log::debug("prefs: removed {} unfinished temp file(s) of {}", removed, file_.string());
   auto status = fs::status(file_, ec);
   if (!fs::exists(status)) {
     log::info("prefs: no {} yet, starting with empty preferences", file_.string());
@@ -208,6 +209,8 @@ void Prefs::load() {
   std::string text, error;
   if (fs::is_directory(status)) {
     error = "it is a folder";
+  } else if (const auto bytes = fs::file_size(file_, ec); !ec && bytes > kMaxFileBytes) {
+    error = fmt::format("it is {:.1f} MB, far more than a profile has", double(bytes) / (1 << 20));
   } else if (!safeFile::readWhole(file_, text, error)) {
     error = "cannot read it: " + error;
   } else if (text.empty()) {

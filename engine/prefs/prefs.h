@@ -9,8 +9,14 @@
 // Durability: every commit writes the whole store to "<file>.tmp" and renames it over the file, so
 // a crash of the process at any moment leaves either the old or the new file. flush() puts the last
 // commit on the disk (fsync of the file and its folder); the app calls it at the end of a frame that
-// committed and at quit. A file that cannot be read or parsed is moved aside
-// ("<file>.broken-<timestamp>") and the store starts empty, saying so in the log.
+// committed and at quit. A file that cannot be read or parsed, or that is far larger than a
+// profile ever grows (over kMaxFileBytes, or over kMaxKeys keys), is moved aside
+// ("<file>.broken-<timestamp>") and the store starts empty, saying so in the log: kept, such a
+// file would be written again whole by every commit.
+//
+// Temp files carry the process id ("<file>.<pid>.tmp"); loading removes those of processes that
+// are gone.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,6 +27,10 @@ namespace eng {
 
 class Prefs {
  public:
+  // A profile holds a couple of hundred short keys, some kilobytes.
+  static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+  static constexpr std::size_t kMaxKeys = 2000;
+
   // Loads the file if present.
   explicit Prefs(std::filesystem::path file);
   // Flushes a commit that was not flushed yet.
