@@ -122,6 +122,7 @@ bool App::start(const GameSetup& setup) {
   Device::configure(device);
 
   prefs_ = std::make_unique<Prefs>(options_.dataDir / "prefs.json");
+  prefs_->writeInBackground();
   if (!host_) {
     if (options_.host == HostKind::headless) {
       host_ = std::make_unique<HeadlessHost>();
@@ -203,7 +204,7 @@ void App::runFrame(float seconds) {
   for (auto& s : systems_) s->endFrame();
   world_.flushDestroyed();
   if (!requestedScene_.empty()) loadRequestedScene();
-  prefs_->flush();
+  prefs_->endFrame();
   input().clearFrameEvents();
   if (Device::quitRequested()) requestQuit(0);
 }

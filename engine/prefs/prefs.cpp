@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/prefs/background_writer.h"
 #include "engine/prefs/safe_file.h"
 
 namespace eng {
@@ -193,6 +194,7 @@ class Loader : public nlohmann::json_sax<json> {
 
 Prefs::Prefs(fs::path file) : file_(std::move(file)) { load(); }
 
+// The writer, if any, writes what is pending before it stops.
 Prefs::~Prefs() { flush(); }
 
 void Prefs::load() {
@@ -311,6 +313,10 @@ std::string Prefs::serialize() const {
 }
 
 void Prefs::commit() {
+  if (writer_) {
+    writer_->write(serialize());
+    return;
+  }
   std::string error;
   if (!safeFile::writeAtomically(file_, serialize(), false, error)) {
     log::error("prefs: could not save {} ({}); the values stay in memory", file_.string(), error);
@@ -319,7 +325,16 @@ void Prefs::commit() {
   unflushed_ = true;
 }
 
+void Prefs::writeInBackground() {
+  if (!writer_) writer_ = std::make_unique<detail::BackgroundWriter>(file_);
+}
+
+void Prefs::endFrame() {
+  if (!writer_) flush();
+}
+
 void Prefs::flush() {
+  if (writer_) writer_->wait();
   if (!unflushed_) return;
   unflushed_ = false;
   std::string error;

@@ -37,11 +37,13 @@ std::string readFile(const fs::path& file) {
   return s.str();
 }
 
-// A script that saves the profile every frame for longer than any test waits.
+// A script that saves the profile every frame for longer than any test waits (a save hands the
+// file to the store's writer thread, so a frame that saves takes microseconds), then runs on.
 fs::path savingScript(const fs::path& dir) {
   const fs::path script = dir / "saving.script";
   std::ofstream out(script);
-  for (int i = 0; i < 3000; ++i) out << "call Modules.SaveGameGuide\ncall Modules.SaveCodeRunTerrain\nframes 1\n";
+  for (int i = 0; i < 100000; ++i) out << "call Modules.SaveGameGuide\ncall Modules.SaveCodeRunTerrain\nframes 1\n";
+  out << "until Modules.totalCoin == -1 100000\n";
   return script;
 }
 

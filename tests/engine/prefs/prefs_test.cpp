@@ -86,6 +86,30 @@ TEST_F(PrefsTest, NewStoreIsEmptyAndWritesNothingUntilCommit) {
   EXPECT_TRUE(tempFiles().empty());
 }
 
+// The game's store writes from its own thread: commits return at once, a flush (or the store's
+// end) waits until the last of them is on the disk, and a burst of commits ends as its last state.
+TEST_F(PrefsTest, WritingInTheBackgroundPutsTheLastCommitOnTheDisk) {
+  {
+    eng::Prefs prefs(file());
+    prefs.writeInBackground();
+    for (int n = 1; n <= 200; ++n) {
+      prefs.setInt("n", n);
+      prefs.setString("s", fmt::format("state {}", n));
+      prefs.commit();
+      prefs.endFrame();
+    }
+    prefs.flush();
+    eng::Prefs written(file());
+    EXPECT_EQ(written.getInt("n"), 200);
+    EXPECT_EQ(written.getString("s"), "state 200");
+    prefs.setInt("n", 201);
+    prefs.commit();
+  }
+  eng::Prefs back(file());
+  EXPECT_EQ(back.getInt("n"), 201);
+  EXPECT_TRUE(tempFiles().empty());
+}
+
 TEST_F(PrefsTest, RoundTripOfTheThreeTypesThroughTheFile) {
   const std::vector<float> floats = {2.0f,   0.1f,   -1.5e-7f, 1e20f, 3.4028235e38f, 1.17549435e-38f,
                                      1e-45f, -0.0f,  0.0f,     123456.789f, 16777216.0f, 0.333333343f};
