@@ -13,6 +13,14 @@ struct Member {
   int slot = -1;
 };
 
+// Members 0..count-1, all in the list, in that order.
+std::vector<Member> join(eng::ActiveList<Member>& list, int count) {
+  std::vector<Member> members(std::size_t(count));
+  for (int i = 0; i < count; ++i) members[std::size_t(i)].id = i;
+  for (Member& m : members) list.add(m, m.slot);
+  return members;
+}
+
 std::vector<int> idsIn(const eng::ActiveList<Member>& list) {
   std::vector<int> ids;
   list.visit([&](const Member& m) { ids.push_back(m.id); });
@@ -23,11 +31,7 @@ std::vector<int> idsIn(const eng::ActiveList<Member>& list) {
 // host), with members shown and hidden over and over: it must not grow with every show.
 TEST(ActiveList, ShowingAndHidingAgainAndAgainKeepsAListThatIsOnlyReadSmall) {
   eng::ActiveList<Member> list;
-  std::vector<Member> members(50);
-  for (int i = 0; i < 50; ++i) {
-    members[i].id = i;
-    list.add(members[i], members[i].slot);
-  }
+  std::vector<Member> members = join(list, 50);
   for (int round = 0; round < 1000; ++round) {
     Member& m = members[std::size_t(round * 7 % 50)];
     list.remove(m.slot);
@@ -42,11 +46,7 @@ TEST(ActiveList, ShowingAndHidingAgainAndAgainKeepsAListThatIsOnlyReadSmall) {
 
 TEST(ActiveList, MembersKeepTheirOrderAndLeavingDuringAVisitIsSafe) {
   eng::ActiveList<Member> list;
-  std::vector<Member> members(6);
-  for (int i = 0; i < 6; ++i) {
-    members[i].id = i;
-    list.add(members[i], members[i].slot);
-  }
+  std::vector<Member> members = join(list, 6);
   // Everyone but the first two leaves while the list is being read, and while it is being visited.
   std::as_const(list).visit([&](const Member& m) {
     if (m.id == 2) for (int i = 2; i < 4; ++i) list.remove(members[i].slot);
