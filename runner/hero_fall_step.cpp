@@ -2,7 +2,6 @@
 // step: the step ends with the body deep in the deck it falls onto, the contact pushes it out of the
 // far side, and it drops out of the world. So before each step the fall is cut short where it
 // would pass the first solid surface under the hero's collision body.
-#include "core/hub/modules.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -17,7 +16,7 @@ constexpr float landingDepth = 0.02f;
 // The rays start from the body's middle and from near its corners, drawn in a little from its sides.
 constexpr float cornerReach = 0.45f;
 
-// The layers a collider on this layer stands on: those it meets, but its own (the hero's parts).
+// The layers a collider on this layer stands on: every layer it meets except its own (the hero's parts).
 unsigned SolidUnder(int layer) {
   unsigned mask = 0;
   for (int other = 0; other < 32; ++other)
