@@ -16,7 +16,8 @@ constexpr float landingDepth = 0.02f;
 // The rays start from the body's middle and from near its corners, drawn in a little from its sides.
 constexpr float cornerReach = 0.45f;
 
-// The layers a collider on this layer stands on: every layer it meets except its own (the hero's parts).
+// The layers a collider on this layer stands on: every layer it meets except its own, which holds
+// the hero's own parts.
 unsigned SolidUnder(int layer) {
   unsigned mask = 0;
   for (int other = 0; other < 32; ++other)
