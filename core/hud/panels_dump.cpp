@@ -81,5 +81,6 @@ eng::Json DumpPanels() {
   eng::Json shown = timers();
   const std::size_t count = shown.size();
   return {{"count", count}, {"timers", std::move(shown)}, {"boosts", boosts()}, {"effects", effectTexts(Modules::containEffectAddPoint.get()).size()},
-          {"counterEffects", counterEffects()}, {"marker", marker()}};
+          {"counterEffects", counterEffects()}, {"marker", marker()},
+          {"guideShown", Modules::panelGameGuide && Modules::panelGameGuide->activeInHierarchy()}};
 }
