@@ -12,6 +12,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
 #include "localisation/all_languages.h"
+#include "track/score_text.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ void PageMainGame::UpdateAvatarEnemy() {
     // The marker's own placeholder picture stays on "Avatar".
     language_labels::SetText(label, AllLanguages::playHighScore, language_labels::FontList::A);
   }
+  // The distance shows with the marker, also in the tutorial, where no score counts it down.
+  if (Modules::textHighScore)
+    Modules::textHighScore->setText(RoundedText(Modules::totalScoreNow - Modules::scorePlayer));
 }
 
 eng::Routine PageMainGame::LoadImage(std::string url) {
