@@ -80,7 +80,11 @@ eng::Json marker() {
 eng::Json DumpPanels() {
   eng::Json shown = timers();
   const std::size_t count = shown.size();
-  return {{"count", count}, {"timers", std::move(shown)}, {"boosts", boosts()}, {"effects", effectTexts(Modules::containEffectAddPoint.get()).size()},
-          {"counterEffects", counterEffects()}, {"marker", marker()},
+  return {{"count", count},
+          {"timers", std::move(shown)},
+          {"boosts", boosts()},
+          {"effects", effectTexts(Modules::containEffectAddPoint.get()).size()},
+          {"counterEffects", counterEffects()},
+          {"marker", marker()},
           {"guideShown", Modules::panelGameGuide && Modules::panelGameGuide->activeInHierarchy()}};
 }
