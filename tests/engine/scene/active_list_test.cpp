@@ -15,7 +15,7 @@ struct Member {
 
 // Members 0..count-1, all in the list, in that order.
 std::vector<Member> join(eng::ActiveList<Member>& list, int count) {
-  std::vector<Member> members(std::size_t(count));
+  std::vector<Member> members(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) members[std::size_t(i)].id = i;
   for (Member& m : members) list.add(m, m.slot);
   return members;
