@@ -1,0 +1,31 @@
+#include "runner/bonus_dump.h"
+
+#include "core/hub/modules.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/game_object.h"
+#include "runner/hero_controller.h"
+
+namespace {
+
+const char* coverState() {
+  const eng::GameObject* cover = Modules::panelBGEffectBonus.get();
+  if (!cover || !cover->activeInHierarchy()) return "hidden";
+  const auto* animator = cover->getComponent<eng::Animator>();
+  return animator && animator->isInState("BGEffectBonusRoadShow") ? "covered" : "moving";
+}
+
+bool isUnder(const eng::GameObject* object, const eng::GameObject& ancestor) {
+  for (; object; object = object->parent())
+    if (object == &ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+eng::Json DumpBonus() {
+  const HeroController* hero =
+      Modules::mainCharacter ? Modules::mainCharacter->getComponent<HeroController>() : nullptr;
+  const eng::GameObject* balloon = hero ? hero->myHotAirBalloon.get() : nullptr;
+  const char* where = !balloon ? "none" : isUnder(balloon, hero->gameObject()) ? "carried" : "left";
+  return {{"cover", coverState()}, {"balloon", where}, {"heroHidden", hero && hero->hideMeshBonus}};
+}
