@@ -1,17 +1,19 @@
 #include "runner/bonus_dump.h"
 
 #include "core/hub/modules.h"
-#include "engine/anim/animator.h"
+#include "runner/bonus_cover.h"
 #include "engine/scene/game_object.h"
 #include "runner/hero_controller.h"
 
 namespace {
 
 const char* coverState() {
-  const eng::GameObject* cover = Modules::panelBGEffectBonus.get();
-  if (!cover || !cover->activeInHierarchy()) return "hidden";
-  const auto* animator = cover->getComponent<eng::Animator>();
-  return animator && animator->isInState("BGEffectBonusRoadShow") ? "covered" : "moving";
+  switch (bonus_cover::Now()) {
+    case bonus_cover::State::hidden: return "hidden";
+    case bonus_cover::State::moving: return "moving";
+    case bonus_cover::State::covered: break;
+  }
+  return "covered";
 }
 
 bool isUnder(const eng::GameObject* object, const eng::GameObject& ancestor) {

@@ -4,10 +4,10 @@
 #include "core/behaviours/shadow_fixed.h"
 #include "core/hub/modules.h"
 #include "core/pages/page_main_game.h"
-#include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/random.h"
+#include "runner/bonus_cover.h"
 #include "runner/camera_controller.h"
 #include "runner/enemy_controller.h"
 #include "runner/hero_controller.h"
@@ -15,27 +15,12 @@
 
 namespace {
 
-// The state the cover panel's animator holds while the screen is covered.
-constexpr const char* kCovered = "BGEffectBonusRoadShow";
 constexpr float checkCoverEvery = 0.1f;
 // Where the camera looks down the sky road at the chest while the road is laid.
 constexpr glm::vec3 chestViewPoint{0.0f, 19.5f, -5.5f};
 constexpr glm::vec3 chestViewAngle{25.0f, 0.0f, 0.0f};
 
-eng::Animator* coverAnimator() {
-  eng::GameObject* cover = Modules::panelBGEffectBonus.get();
-  return cover ? cover->getComponent<eng::Animator>() : nullptr;
-}
-
-bool screenCovered() {
-  const eng::Animator* animator = coverAnimator();
-  return animator && Modules::panelBGEffectBonus->activeInHierarchy() && animator->isInState(kCovered);
-}
-
-void setCover(const char* trigger) {
-  if (eng::GameObject* cover = Modules::panelBGEffectBonus.get()) cover->setActive(true);
-  if (eng::Animator* animator = coverAnimator()) animator->setTrigger(trigger);
-}
+bool screenCovered() { return bonus_cover::Now() == bonus_cover::State::covered; }
 
 EnemyController* chaser() {
   PageMainGame* page = PageMainGame::Current();
@@ -111,7 +96,7 @@ void HeroController::HoldAboveBonusRoad() {
       camera->SetPointAngle(chestViewPoint, chestViewAngle, Modules::timeShowChest, 1.0f);
       Modules::PlayAudioClipLoop(Modules::audioRoadBonus, &camera->gameObject());
     }
-    setCover("TriClose");
+    bonus_cover::Set("TriClose");
   }
   SetPosition({Position().x, jumpBonusHeight, 0.0f});
 }
@@ -135,7 +120,7 @@ void HeroController::SetDownBonusRoad(int typeAni) {
     PlayAniKind(TypeAniRun::dieBack);
   else if (typeAni == 2)
     PlayAniKind(TypeAniRun::idleMenu);
-  setCover("TriOpen");
+  bonus_cover::Set("TriOpen");
   invoke("CheckEffectBonusDone", checkCoverEvery);
 }
 
@@ -167,7 +152,7 @@ void HeroController::CheckEffectBonusDone() {
   if (TerrainController* track = TerrainController::Current()) track->SetNewScene(-1);
   Modules::runAffterDownBonus = true;
   if (CameraController* camera = RunCamera()) Modules::PlayAudioClipLoop(Modules::audioBackgrond, &camera->gameObject());
-  setCover("TriClose");
+  bonus_cover::Set("TriClose");
   Modules::statusGame = StatusGame::play;
   overBonusRoad = false;
 }
