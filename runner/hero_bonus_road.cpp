@@ -69,15 +69,19 @@ void HeroController::ShowAfterBonusRoad() {
   hiddenForBonus_.clear();
 }
 
+void HeroController::StopSideMoves() {
+  mesStartMove = false;
+  doneMoveLeftRight = true;
+  mesStartBack = false;
+  doneBackHero = true;
+}
+
 void HeroController::HoldAboveBonusRoad() {
   if (Modules::startBonusRoad) {
     // The sky road runs forwards: the hero drops onto it.
     Modules::statusGame = StatusGame::play;
     Modules::startBonusRoad = false;
-    mesStartMove = false;
-    doneMoveLeftRight = true;
-    mesStartBack = false;
-    doneBackHero = true;
+    StopSideMoves();
     ShowAfterBonusRoad();
     SetAniFalling();
     ResetCameraFollow();
@@ -134,11 +138,8 @@ void HeroController::CheckEffectBonusDone() {
   Modules::SetAllowHoverbike(true);
   numberLaneOld = numberLaneNew = 0;
   SetPosition({0.0f, jumpCableHeight, 0.0f});
-  mesStartMove = false;
-  doneMoveLeftRight = true;
+  StopSideMoves();
   mesStartJump = false;
-  mesStartBack = false;
-  doneBackHero = true;
   doneJumpHero = false;
   checkFalling = true;
   SetAniFalling();

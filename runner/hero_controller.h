@@ -319,6 +319,8 @@ class HeroController : public eng::Behaviour {
   // jump into it, the chest, and the hero hidden while the road is laid.
   void EndPowerUpsForBonus();
   void HoldAboveBonusRoad();
+  // No lane change or bounce-back goes on across the hand-over to or from the sky road.
+  void StopSideMoves();
   void OpenBonusChest();
   void HideForBonusRoad();
   void ShowAfterBonusRoad();
