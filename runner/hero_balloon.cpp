@@ -33,8 +33,12 @@ void HeroController::TakeBalloon(eng::GameObject& item) {
   eng::GameObject* balloon = world.instantiate(item, item.transform().position(), item.transform().rotation());
   balloon->setParent(&gameObject(), true);
   if (auto* trigger = balloon->getComponent<eng::Collider>()) trigger->setEnabled(false);
-  // The copy is a model now, never an item a chunk re-arms or a magnet pulls.
-  if (auto* info = balloon->getComponent<ItemInformation>()) world.destroy(info);
+  // The copy is a model now, never an item a chunk re-arms or a magnet pulls; it stands upright
+  // (no spin left in it) so that whatever it is left on later cannot skew it.
+  if (auto* info = balloon->getComponent<ItemInformation>()) {
+    info->ResetItem();
+    world.destroy(info);
+  }
   if (eng::GameObject* glow = balloon->findChild("Glow")) glow->setActive(false);
   myHotAirBalloon = balloon;
   if (auto* info = item.getComponent<ItemInformation>()) info->ResetItem();
