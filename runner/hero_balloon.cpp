@@ -2,6 +2,7 @@
 // to another town below, the drift down into it and the landing that leaves the balloon behind.
 #include "core/behaviours/change_height_fog.h"
 #include "core/hub/modules.h"
+#include "engine/anim/clip_player.h"
 #include "engine/base/motion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -126,6 +127,9 @@ void HeroController::LandBalloon(eng::GameObject& landedOn) {
     // so neither a crash that cancels the hero's calls nor a chunk put away first keeps it.
     balloon->setParent(&landedOn, true);
     gameObject().world().destroy(balloon, balloonLeftFor);
+    // Its template's first clip lets it go up and away, so the camera passes under it.
+    if (auto* player = balloon->getComponent<eng::ClipPlayer>(); player && !player->clips.value.empty())
+      player->play(player->clips.value.front());
   }
   if (ChangeHeightFog* fog = flightFog(RunCamera())) {
     fog->ResetValue();
