@@ -81,7 +81,7 @@ TEST(BonusContent, EachFreezeIsNamedWithItsFileAndPlace) {
     const char* named;
   } cases[] = {
       {"a cover whose animator never covers", [&](auto&, auto&, eng::Animator& a) { a.controller.value = dialogs; },
-       "scenes/MainGame.json: /objects/2/children/1/children/2/children/2: the cover panel's animator controller \"Dialog\" has no state \"BGEffectBonusRoadShow\""},
+       "scenes/MainGame.json: /objects/2/children/1/children/2/children/1: the cover panel's animator controller \"Dialog\" has no state \"BGEffectBonusRoadShow\""},
       {"a cover with no controller", [](auto&, auto&, eng::Animator& a) { a.controller.value = {}; },
        "needs an Animator whose controller reaches the state \"BGEffectBonusRoadShow\""},
       {"a bonus scene ending before its chest",
