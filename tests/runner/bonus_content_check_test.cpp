@@ -12,6 +12,7 @@
 #include "core/hub/game_setup.h"
 #include "core/hub/modules.h"
 #include "engine/anim/animator.h"
+#include "engine/content/content.h"
 #include "engine/content/content_error.h"
 #include "engine/scene/world.h"
 #include "runner/bonus_content_check.h"
@@ -50,12 +51,33 @@ TEST(BonusContent, APadWithNoBonusSceneStopsTheLoadNamingThePad) {
   eng::testing::TestApp game(content, "Loading", data, "", "", velloranSetup());
   for (int i = 0; i < 60 * 30 && readAll(data / "velloran.log").find("[error]") == std::string::npos; ++i)
     game.frames(1);
-  EXPECT_NE(readAll(data / "velloran.log")
-                .find("content: templates/track/TerrainA05.json: /children/5/children/0: a bonus-road pad in "
-                      "normal scene 0, but the track generator's listIndexScenesBonus"),
+  const std::string log = readAll(data / "velloran.log");
+  EXPECT_NE(log.find("content: templates/track/TerrainA05.json: /children/"), std::string::npos) << log;
+  EXPECT_NE(log.find("a bonus-road pad in normal scene 0, but the track generator's listIndexScenesBonus"),
             std::string::npos)
-      << readAll(data / "velloran.log");
+      << log;
   EXPECT_EQ(TerrainController::Current(), nullptr) << "the main scene went on";
+}
+
+// The name of the object at a JSON path ("/objects/2/children/1") of a content file.
+std::string nameAt(const std::string& file, const std::string& path) {
+  const eng::Json root = eng::Content::readJsonFile(fs::path(VELLORAN_CONTENT_DIR) / file, file);
+  const eng::Json* at = &root;
+  std::stringstream steps(path);
+  std::string step;
+  std::getline(steps, step, '/');
+  while (std::getline(steps, step, '/')) {
+    if (at->is_array()) {
+      const std::size_t index = std::stoul(step);
+      if (index >= at->size()) return "(beyond " + step + ")";
+      at = &(*at)[index];
+    } else if (at->is_object() && at->contains(step)) {
+      at = &(*at)[step];
+    } else {
+      return "(no " + step + ")";
+    }
+  }
+  return at->is_object() ? at->value("name", std::string()) : std::string();
 }
 
 TEST(BonusContent, EachFreezeIsNamedWithItsFileAndPlace) {
@@ -78,17 +100,21 @@ TEST(BonusContent, EachFreezeIsNamedWithItsFileAndPlace) {
   const struct {
     const char* broken;
     std::function<void(CreatePoolTerrains&, TerrainController&, eng::Animator&)> breakIt;
-    const char* named;
+    const char* file;
+    const char* object;  // the name at the JSON path; empty for the template's root
+    const char* problem;
   } cases[] = {
       {"a cover whose animator never covers", [&](auto&, auto&, eng::Animator& a) { a.controller.value = dialogs; },
-       "scenes/MainGame.json: /objects/2/children/1/children/2/children/1: the cover panel's animator controller \"Dialog\" has no state \"BGEffectBonusRoadShow\""},
+       "scenes/MainGame.json", "panelBGEffectBonus",
+       "the cover panel's animator controller \"Dialog\" has no state \"BGEffectBonusRoadShow\""},
       {"a cover with no controller", [](auto&, auto&, eng::Animator& a) { a.controller.value = {}; },
+       "scenes/MainGame.json", "panelBGEffectBonus",
        "needs an Animator whose controller reaches the state \"BGEffectBonusRoadShow\""},
       {"a bonus scene ending before its chest",
        [](CreatePoolTerrains& p, auto&, auto&) { p.listSceneTerrain[2].listTerrain.pop_back(); },
-       "templates/track/TerrainX03.json: /children: bonus scene 2 ends with chunk X03, which holds no chest"},
+       "templates/track/TerrainX03.json", "", "bonus scene 2 ends with chunk X03, which holds no chest"},
       {"pads and no bonus scene", [](auto&, TerrainController& g, auto&) { g.listIndexScenesBonus.clear(); },
-       "templates/track/TerrainA05.json: /children/5/children/0: a bonus-road pad in normal scene 0"},
+       "templates/track/TerrainA05.json", "RoadBonusLeft", "a bonus-road pad in normal scene 0"},
   };
   auto* animator = cover->getComponent<eng::Animator>();
   const eng::AnimatorControllerRef own = animator->controller.value;
@@ -105,7 +131,9 @@ TEST(BonusContent, EachFreezeIsNamedWithItsFileAndPlace) {
       bonus_content_check::Check(brokenPool, brokenGenerator, cover);
       ADD_FAILURE() << "not found";
     } catch (const eng::ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+      EXPECT_EQ(e.file(), c.file);
+      EXPECT_EQ(nameAt(c.file, e.jsonPath()), c.object) << e.jsonPath();
+      EXPECT_NE(e.problem().find(c.problem), std::string::npos) << e.what();
     }
     animator->controller.value = own;
   }
