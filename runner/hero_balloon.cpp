@@ -78,10 +78,7 @@ void HeroController::FlyBalloon() {
 }
 
 void HeroController::RunFlyBalloon() {
-  if (!mesFlyBalloon) {
-    DriftDown();
-    return;
-  }
+  if (!mesFlyBalloon) return;
   const glm::vec3 here = Position();
   const glm::vec3 next =
       eng::moveTowards(here, {here.x, balloonHeight, 0.0f}, speedFlying * eng::Time::deltaTime());
@@ -96,18 +93,6 @@ void HeroController::RunFlyBalloon() {
   }
   runTimeFlying += eng::Time::deltaTime();
   if (runTimeFlying >= timeFlying) SetFallBalloon();
-}
-
-void HeroController::DriftDown() {
-  // The balloon comes down no faster than it went up: a free fall from its height would reach
-  // the ground so fast that the landing is never felt and the flight never ends.
-  if (Modules::statusGame != StatusGame::flyScene || !checkFalling || !myHotAirBalloon) return;
-  eng::RigidBody* body = Body();
-  if (!body || body->isKinematic) return;
-  glm::vec3 v = body->velocity();
-  if (v.y >= -speedFlying) return;
-  v.y = -speedFlying;
-  body->setVelocity(v);
 }
 
 void HeroController::SetFallBalloon() {

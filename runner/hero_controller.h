@@ -314,7 +314,6 @@ class HeroController : public eng::Behaviour {
   // The balloon (hero_balloon.cpp): the pick-up's own part, what it switches off, the landing.
   void TakeBalloon(eng::GameObject& item);
   void EndPowerUpsForBalloon();
-  void DriftDown();
   void LandBalloon(eng::GameObject& landedOn);
   // The bonus road (hero_bonus_road.cpp): what the pad switches off, the hold at the top of the
   // jump into it, the chest, and the hero hidden while the road is laid.
