@@ -29,7 +29,8 @@ struct InFlight {
   Clock::time_point start;
 };
 
-void measure(int width, int height) {
+// False when there is no window to measure in.
+bool measure(int width, int height) {
   eng::Options o = game_run::options(eng::HostKind::windowed, "bench-window-pacing");
   o.width = width;
   o.height = height;
@@ -37,12 +38,12 @@ void measure(int width, int height) {
   auto opened = eng::WindowHost::open(eng::HostKind::windowed, o, error);
   if (!opened) {
     std::printf("bench_window_pacing: no window here (%s); nothing measured\n", error.c_str());
-    return;
+    return false;
   }
   eng::WindowHost& host = *opened;
   eng::App app(o);
   app.setHost(std::move(opened));
-  if (!game_run::startRun(app, "bench_window_pacing")) return;
+  if (!game_run::startRun(app, "bench_window_pacing")) return false;
 
   const int kFrames = width > 480 ? 120 : 240;
   std::deque<InFlight> inFlight;
@@ -81,6 +82,7 @@ void measure(int width, int height) {
               "frame periods of %.1f ms\n",
               width, height, kFrames / wallSeconds, mostInFlight, median, worst, median / period, worst / period,
               period);
+  return true;
 }
 
 }  // namespace
@@ -89,7 +91,6 @@ int main() {
   ::setenv("LP_NUM_THREADS", "2", 0);
   std::printf("bench_window_pacing: a run in the window, paced by the host, LP_NUM_THREADS=%s\n",
               std::getenv("LP_NUM_THREADS"));
-  measure(480, 800);
-  measure(1080, 1920);
+  if (measure(480, 800)) measure(1080, 1920);
   return 0;
 }
