@@ -1,0 +1,305 @@
+#include "services/score/score_service.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "services/score/catalogue.h"
+#include "services/score/connection.h"
+#include "services/score/form.h"
+#include "services/score/group_writer.h"
+#include "services/score/score_post.h"
+#include "services/score/score_queries.h"
+
+namespace score {
+namespace {
+
+constexpr std::size_t kMaxBody = 8 * 1024;
+constexpr std::int64_t kMaxLimit = 30;
+
+// The request being answered on this thread: when it started and why it was refused, for its log
+// line.
+thread_local std::chrono::steady_clock::time_point tStart{};
+thread_local std::string tReason;
+
+void answer(httplib::Response& res, int status, std::string body, std::string reason = {}) {
+  res.status = status;
+  res.set_content(std::move(body), "text/plain");
+  tReason = std::move(reason);
+}
+
+// Connections for reads, one per thread that is reading, made as they are needed.
+class ReaderPool {
+ public:
+  explicit ReaderPool(Database& database) : database_(database) {}
+
+  template <class Use>
+  auto with(Use use) {
+    std::unique_ptr<Connection> connection = take();
+    struct Giveback {
+      ReaderPool& pool;
+      std::unique_ptr<Connection>& connection;
+      ~Giveback() {
+        if (!connection) return;
+        std::lock_guard lock(pool.mutex_);
+        pool.idle_.push_back(std::move(connection));
+      }
+    } giveback{*this, connection};
+    return use(*connection);
+  }
+
+ private:
+  std::unique_ptr<Connection> take() {
+    {
+      std::lock_guard lock(mutex_);
+      if (!idle_.empty()) {
+        auto connection = std::move(idle_.back());
+        idle_.pop_back();
+        return connection;
+      }
+    }
+    return database_.connect();
+  }
+
+  Database& database_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Connection>> idle_;
+};
+
+// `limit`: decimal digits, clamped to 1..30.
+std::optional<std::int64_t> readLimit(const Form& form, std::string& reason) {
+  std::string text;
+  if (const auto lookup = form.single("limit", text); lookup != Form::Lookup::found) {
+    reason = describeLookup("limit", lookup);
+    return std::nullopt;
+  }
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+    reason = "limit is not decimal digits";
+    return std::nullopt;
+  }
+  return std::clamp<std::int64_t>(std::stoll(text), 1, kMaxLimit);
+}
+
+bool readTable(const Form& form, std::string_view expected, std::string& reason) {
+  std::string table;
+  if (const auto lookup = form.single("table", table); lookup != Form::Lookup::found) {
+    reason = describeLookup("table", lookup);
+    return false;
+  }
+  if (table != expected) {
+    reason = "unknown table";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+class ScoreService::State {
+ public:
+  explicit State(ServiceSettings settings) : settings_(std::move(settings)) {
+    if (!settings_.log) settings_.log = [](std::string_view) {};
+    configureServer(server_);
+    server_.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+      tStart = std::chrono::steady_clock::now();
+      tReason.clear();
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server_.set_logger([this](const httplib::Request& req, const httplib::Response& res) { logRequest(req, res); });
+    // A refused post answers "Error"; a refused list or download an empty body, read as no list.
+    route("/PostScoreCorvane.php", "Error", [this](const Form& form, httplib::Response& res) { post(form, res); });
+    route("/GetScoreCorvane.php", "", [this](const Form& form, httplib::Response& res) { list(form, res, false); });
+    route("/GetScoreCountryCorvane.php", "", [this](const Form& form, httplib::Response& res) { list(form, res, true); });
+    route("/GetDataMultiplayerCorvane.php", "", [this](const Form& form, httplib::Response& res) { race(form, res); });
+    route("/GetMissions.php", "", [this](const Form& form, httplib::Response& res) { mission(form, res); });
+    route("/GetChallenge.php", "", [this](const Form& form, httplib::Response& res) { challenge(form, res); });
+  }
+
+  ~State() {
+    stop();
+    writer_.reset();
+    readers_.reset();
+    database_.reset();
+  }
+
+  int bind(const std::string& host, int port) {
+    const int bound = port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
+    if (bound <= 0) throw ListenError("cannot listen on " + host + ":" + std::to_string(port) + " (" + std::strerror(errno) + ")");
+    bound_ = true;
+    return bound;
+  }
+
+  void open() {
+    const Catalogue catalogue = readCatalogue(settings_.catalogue);
+    database_ = openDatabase(settings_.database);
+    auto writing = database_->connect();
+    storeCatalogue(*writing, catalogue);
+    missions_ = catalogue.missions.size();
+    challenges_ = catalogue.challenges.size();
+    writer_ = std::make_unique<GroupWriter>(std::move(writing), settings_.log);
+    readers_ = std::make_unique<ReaderPool>(*database_);
+  }
+
+  void serve() {
+    {
+      std::lock_guard lock(lifecycle_);
+      if (stopping_ || !bound_) return;
+      serving_ = true;
+    }
+    server_.listen_after_bind();
+    std::lock_guard lock(lifecycle_);
+    serving_ = false;
+  }
+
+  void stop() {
+    std::unique_lock lock(lifecycle_);
+    stopping_ = true;
+    if (bound_ && !serving_) {
+      // Never served: listen just long enough to close the bound socket the way the server does.
+      lock.unlock();
+      std::thread closer([this] { server_.listen_after_bind(); });
+      while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      server_.stop();
+      closer.join();
+      lock.lock();
+      bound_ = false;
+      return;
+    }
+    lock.unlock();
+    // serve() may be between setting serving_ and the server running: wait for it.
+    while (serving()) {
+      if (server_.is_running()) {
+        server_.stop();
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  std::string databaseName() const { return database_ ? database_->describe() : withoutPassword(settings_.database); }
+
+ private:
+  using Handler = std::function<void(const Form&, httplib::Response&)>;
+
+  bool serving() {
+    std::lock_guard lock(lifecycle_);
+    return serving_;
+  }
+
+  void route(const std::string& path, std::string failureBody, Handler handler) {
+    server_.Post(path, [handler, failureBody](const httplib::Request& req, httplib::Response& res) {
+      try {
+        handler(Form::parse(req.body), res);
+      } catch (const DatabaseError& error) {
+        answer(res, 500, failureBody, error.what());
+      }
+    });
+    // A script is only ever posted to.
+    server_.Get(path, [](const httplib::Request&, httplib::Response& res) {
+      res.status = 405;
+      tReason.clear();
+    });
+  }
+
+  void post(const Form& form, httplib::Response& res) {
+    std::string reason;
+    auto post = readScorePost(form, reason);
+    if (!post) return answer(res, 400, "Error", reason);
+    // Answered only once the post is committed.
+    if (!writer_->store(std::move(*post))) return answer(res, 500, "Error", "the post was not stored");
+    answer(res, 200, "Done");
+  }
+
+  void list(const Form& form, httplib::Response& res, bool byCountry) {
+    std::string reason;
+    if (!readTable(form, kScoreTable, reason)) return answer(res, 400, "", reason);
+    const auto limit = readLimit(form, reason);
+    if (!limit) return answer(res, 400, "", reason);
+    std::string country;
+    if (byCountry) {
+      if (const auto lookup = form.single("country", country); lookup != Form::Lookup::found)
+        return answer(res, 400, "", describeLookup("country", lookup));
+      if (!isCountryCode(country)) return answer(res, 400, "", "country is neither Null nor two upper-case letters");
+    }
+    answer(res, 200, readers_->with([&](Connection& c) { return topScores(c, country, *limit); }));
+  }
+
+  void race(const Form& form, httplib::Response& res) {
+    std::string reason;
+    if (!readTable(form, kScoreTable, reason)) return answer(res, 400, "", reason);
+    const auto limit = readLimit(form, reason);
+    if (!limit) return answer(res, 400, "", reason);
+    answer(res, 200, readers_->with([&](Connection& c) { return topRace(c, *limit); }));
+  }
+
+  void mission(const Form& form, httplib::Response& res) {
+    std::string reason;
+    if (!readTable(form, kMissionTable, reason)) return answer(res, 400, "", reason);
+    if (missions_ == 0) return answer(res, 200, "null");
+    const CivilDate day = settings_.today();
+    const std::size_t slot = slotOfDay(day, missions_);
+    const auto found = readers_->with([&](Connection& c) { return missionAt(c, slot); });
+    answer(res, 200, found ? missionLine(*found, slot, day) : "null");
+  }
+
+  void challenge(const Form& form, httplib::Response& res) {
+    std::string reason;
+    if (!readTable(form, kChallengeTable, reason)) return answer(res, 400, "", reason);
+    if (challenges_ == 0) return answer(res, 200, "null");
+    const CivilDate day = settings_.today();
+    const std::size_t slot = slotOfDay(day, challenges_);
+    const auto found = readers_->with([&](Connection& c) { return challengeAt(c, slot); });
+    answer(res, 200, found ? challengeLine(*found, slot, day) : "null");
+  }
+
+  // Method, path, status and time; never the idUser or any other field of the form.
+  void logRequest(const httplib::Request& req, const httplib::Response& res) {
+    std::string line = req.method + " " + req.path + " " + std::to_string(res.status);
+    if (tStart != std::chrono::steady_clock::time_point{}) {
+      const auto micros =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - tStart).count();
+      line += " " + std::to_string(micros) + "us";
+    }
+    if (res.status == 413) line += ": the body is over 8 KiB";
+    if (!tReason.empty()) line += ": " + tReason;
+    tStart = {};
+    tReason.clear();
+    settings_.log(line);
+  }
+
+  ServiceSettings settings_;
+  httplib::Server server_;
+  std::unique_ptr<Database> database_;
+  std::unique_ptr<GroupWriter> writer_;
+  std::unique_ptr<ReaderPool> readers_;
+  std::size_t missions_ = 0;
+  std::size_t challenges_ = 0;
+
+  std::mutex lifecycle_;
+  bool bound_ = false;
+  bool serving_ = false;
+  bool stopping_ = false;
+};
+
+void configureServer(httplib::Server& server) {
+  server.set_tcp_nodelay(true);
+  server.set_payload_max_length(kMaxBody);
+  server.set_read_timeout(5, 0);
+  server.set_write_timeout(5, 0);
+  server.set_keep_alive_timeout(5);
+}
+
+ScoreService::ScoreService(ServiceSettings settings) : state_(std::make_unique<State>(std::move(settings))) {}
+ScoreService::~ScoreService() = default;
+int ScoreService::bind(const std::string& host, int port) { return state_->bind(host, port); }
+void ScoreService::open() { state_->open(); }
+void ScoreService::serve() { state_->serve(); }
+void ScoreService::stop() { state_->stop(); }
+std::string ScoreService::databaseName() const { return state_->databaseName(); }
+
+}  // namespace score

@@ -1,0 +1,113 @@
+// The embedded default: one SQLite file in WAL mode, so readers never wait for the writer.
+#include <sqlite3.h>
+
+#include <array>
+#include <atomic>
+#include <filesystem>
+
+#include "services/score/schema_sql.h"
+#include "services/score/sqlite_database.h"
+
+namespace score {
+namespace {
+
+class SqliteConnection : public Connection {
+ public:
+  SqliteConnection(const std::string& file, bool createSchema) : file_(file) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+      fail("cannot be opened");
+    if (sqlite3_db_readonly(db_, "main") == 1) fail("is read-only");
+    sqlite3_busy_timeout(db_, 5000);
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=NORMAL");
+    if (createSchema)
+      for (const auto statement : sql::kSchema) exec(statement);
+    for (std::size_t i = 0; i < statements_.size(); ++i) {
+      const std::string_view text = sql::text(static_cast<Statement>(i));
+      if (sqlite3_prepare_v3(db_, text.data(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
+                             &statements_[i], nullptr) != SQLITE_OK)
+        fail("has no usable score tables");
+    }
+  }
+
+  ~SqliteConnection() override {
+    for (sqlite3_stmt* statement : statements_) sqlite3_finalize(statement);
+    sqlite3_close(db_);
+  }
+
+  void begin() override { exec("BEGIN IMMEDIATE"); }
+  void commit() override { exec("COMMIT"); }
+  void rollback() override { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
+
+  void checkpoint() override { exec("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
+  void run(Statement which, const std::vector<Parameter>& parameters, const RowHandler& onRow) override {
+    sqlite3_stmt* statement = statements_[static_cast<std::size_t>(which)];
+    sqlite3_reset(statement);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+      const int index = static_cast<int>(i) + 1;
+      if (const auto* number = std::get_if<std::int64_t>(&parameters[i]))
+        sqlite3_bind_int64(statement, index, *number);
+      else {
+        const auto& text = std::get<std::string>(parameters[i]);
+        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      }
+    }
+    std::vector<std::string> row;
+    for (;;) {
+      const int step = sqlite3_step(statement);
+      if (step == SQLITE_DONE) break;
+      if (step != SQLITE_ROW) fail("refused a statement");
+      if (!onRow) continue;
+      row.resize(static_cast<std::size_t>(sqlite3_column_count(statement)));
+      for (std::size_t c = 0; c < row.size(); ++c) {
+        const auto* text = sqlite3_column_text(statement, static_cast<int>(c));
+        row[c].assign(text ? reinterpret_cast<const char*>(text) : "",
+                      static_cast<std::size_t>(sqlite3_column_bytes(statement, static_cast<int>(c))));
+      }
+      onRow(row);
+    }
+    sqlite3_reset(statement);
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& what) {
+    const std::string detail = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    throw DatabaseError("score database " + file_ + " " + what + ": " + detail);
+  }
+
+  void exec(std::string_view text) {
+    if (sqlite3_exec(db_, std::string(text).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail("refused a statement");
+  }
+
+  std::string file_;
+  sqlite3* db_ = nullptr;
+  std::array<sqlite3_stmt*, static_cast<std::size_t>(Statement::count)> statements_{};
+};
+
+class SqliteDatabase : public Database {
+ public:
+  explicit SqliteDatabase(std::string file) : file_(std::move(file)) {}
+
+  std::unique_ptr<Connection> connect() override {
+    auto connection = std::make_unique<SqliteConnection>(file_, !schemaMade_.load());
+    schemaMade_ = true;
+    return connection;
+  }
+  std::string describe() const override { return file_; }
+
+ private:
+  std::string file_;
+  std::atomic<bool> schemaMade_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Database> openSqliteDatabase(const std::string& file) {
+  auto database = std::make_unique<SqliteDatabase>(file);
+  database->connect();
+  return database;
+}
+
+}  // namespace score
