@@ -154,6 +154,7 @@ class ScoreService::State {
     server_.listen_after_bind();
     std::lock_guard lock(lifecycle_);
     serving_ = false;
+    bound_ = false;
   }
 
   void stop() {
@@ -162,8 +163,12 @@ class ScoreService::State {
     if (bound_ && !serving_) {
       // Never served: listen just long enough to close the bound socket the way the server does.
       lock.unlock();
-      std::thread closer([this] { server_.listen_after_bind(); });
-      while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::atomic<bool> closed = false;
+      std::thread closer([&] {
+        server_.listen_after_bind();
+        closed = true;
+      });
+      while (!closed && !server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       server_.stop();
       closer.join();
       lock.lock();
