@@ -12,6 +12,8 @@ struct CivilDate {
 
 // Days since 1970-01-01 (negative before it).
 long daysSinceEpoch(const CivilDate& date);
+// The date `days` after 1970-01-01.
+CivilDate dateOfDay(long days);
 // "yyyymmdd".
 std::string compactDate(const CivilDate& date);
 // Today's date in UTC, so servers on either side of midnight agree on one day.

@@ -15,6 +15,13 @@ std::string firstLine(const char* message) {
   return text;
 }
 
+// Statements are prepared under their number: "s0", "s1", ...
+std::string statementName(std::size_t number) {
+  std::string name = "s";
+  name += std::to_string(number);
+  return name;
+}
+
 class Result {
  public:
   explicit Result(PGresult* result) : result_(result) {}
@@ -41,7 +48,7 @@ class PostgresConnection : public Connection {
     if (createSchema)
       for (const auto statement : sql::kSchema) exec(statement);
     for (std::size_t i = 0; i < static_cast<std::size_t>(Statement::count); ++i) {
-      const std::string name = "s" + std::to_string(i);
+      const std::string name = statementName(i);
       const Result prepared(
           PQprepare(connection_, name.c_str(), std::string(sql::text(static_cast<Statement>(i))).c_str(), 0, nullptr));
       if (!prepared.ok()) fail("refused a statement");
@@ -66,7 +73,7 @@ class PostgresConnection : public Connection {
       values.push_back(text.c_str());
       lengths.push_back(static_cast<int>(text.size()));
     }
-    const std::string name = "s" + std::to_string(static_cast<std::size_t>(which));
+    const std::string name = statementName(static_cast<std::size_t>(which));
     const Result result(PQexecPrepared(connection_, name.c_str(), static_cast<int>(values.size()), values.data(),
                                        lengths.data(), nullptr, 0));
     if (!result.ok()) fail("refused a statement");

@@ -1,6 +1,7 @@
 #include "services/score/score_service.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -129,7 +130,11 @@ class ScoreService::State {
 
   int bind(const std::string& host, int port) {
     const int bound = port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
-    if (bound <= 0) throw ListenError("cannot listen on " + host + ":" + std::to_string(port) + " (" + std::strerror(errno) + ")");
+    if (bound <= 0) {
+      const int problem = errno;
+      throw ListenError("cannot listen on " + host + ":" + std::to_string(port) + " (" + std::strerror(problem) + ")",
+                        problem == EADDRINUSE);
+    }
     bound_ = true;
     return bound;
   }
@@ -268,10 +273,15 @@ class ScoreService::State {
     if (tStart != std::chrono::steady_clock::time_point{}) {
       const auto micros =
           std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - tStart).count();
-      line += " " + std::to_string(micros) + "us";
+      line += ' ';
+      line += std::to_string(micros);
+      line += "us";
     }
     if (res.status == 413) line += ": the body is over 8 KiB";
-    if (!tReason.empty()) line += ": " + tReason;
+    if (!tReason.empty()) {
+      line += ": ";
+      line += tReason;
+    }
     tStart = {};
     tReason.clear();
     settings_.log(line);
@@ -292,6 +302,12 @@ class ScoreService::State {
 };
 
 void configureServer(httplib::Server& server) {
+  // Reuse an address left in TIME_WAIT, but never share a port that a running server holds (the
+  // library's default, SO_REUSEPORT, would let a second copy of the game take half the requests).
+  server.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   server.set_tcp_nodelay(true);
   server.set_payload_max_length(kMaxBody);
   server.set_read_timeout(5, 0);

@@ -31,10 +31,15 @@ struct ServiceSettings {
 // An address the service cannot listen on.
 class ListenError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  ListenError(const std::string& what, bool addressInUse) : std::runtime_error(what), addressInUse_(addressInUse) {}
+  // Another program (another copy of the game, say) already listens there.
+  bool addressInUse() const { return addressInUse_; }
+
+ private:
+  bool addressInUse_;
 };
 
-// How every server of ours answers: no delayed small packets (a keep-alive post would otherwise
+// How every server of ours answers: a port of its own, no delayed small packets (a keep-alive post would otherwise
 // wait for the peer's delayed acknowledgement), an 8 KiB body at most, a silent client dropped
 // after 5 s.
 void configureServer(httplib::Server& server);

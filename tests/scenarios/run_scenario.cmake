@@ -25,8 +25,17 @@ if(overlay)
   set(content_args --content-dir ${content})
 endif()
 
+# The game's own score service listens on a free port, never the default one; a first script with a
+# line "# score-server: VALUE" (off, or an address) passes --score-server VALUE instead.
+set(score_args --score-listen 127.0.0.1:0)
+file(STRINGS ${first} score_server REGEX "^# score-server: " LIMIT_COUNT 1)
+if(score_server)
+  string(REGEX REPLACE "^# score-server: *" "" score_server "${score_server}")
+  set(score_args --score-server ${score_server})
+endif()
+
 foreach(script ${scripts})
-  execute_process(COMMAND ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args}
+  execute_process(COMMAND ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args} ${score_args}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${script} failed (${result}):\n${output}\nlog: ${DATA}/velloran.log")

@@ -2,8 +2,6 @@
 
 #include <httplib.h>
 
-#include <chrono>
-
 namespace score::testing {
 
 Answer request(int port, const std::string& method, const std::string& path, const std::string& body) {
@@ -21,12 +19,7 @@ RunningService::RunningService(std::string database, std::filesystem::path catal
   ServiceSettings settings;
   settings.database = std::move(database);
   settings.catalogue = std::move(catalogue);
-  settings.today = [this] {
-    namespace chr = std::chrono;
-    const chr::year_month_day ymd{chr::sys_days(chr::days(day_.load()))};
-    return CivilDate{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                     static_cast<int>(static_cast<unsigned>(ymd.day()))};
-  };
+  settings.today = [this] { return dateOfDay(day_.load()); };
   service_ = std::make_unique<ScoreService>(std::move(settings));
   service_->open();
   port_ = service_->bind("127.0.0.1", 0);
