@@ -7,15 +7,12 @@
 namespace score {
 
 GroupWriter::GroupWriter(std::unique_ptr<Connection> connection, Log log)
-    : connection_(std::move(connection)), log_(std::move(log)), thread_([this] { loop(); }) {}
+    : connection_(std::move(connection)), log_(std::move(log)) {}
 
 GroupWriter::~GroupWriter() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_one();
-  thread_.join();
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
+  idle_.wait(lock, [&] { return !writing_ && queue_.empty(); });
   try {
     connection_->checkpoint();
   } catch (const DatabaseError& error) {
@@ -24,15 +21,41 @@ GroupWriter::~GroupWriter() {
 }
 
 bool GroupWriter::store(ScorePost post) {
-  std::future<bool> done;
+  thread_local std::atomic<int> outcome;
+  outcome = waiting;
+  bool writer = false;
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return false;
-    queue_.push_back({std::move(post), {}});
-    done = queue_.back().done.get_future();
+    queue_.push_back({std::move(post), &outcome});
+    writer = !writing_;
+    writing_ = true;
   }
-  wake_.notify_one();
-  return done.get();
+  if (!writer) {
+    outcome.wait(waiting);
+    if (outcome != writeNext) return outcome == stored;
+  }
+
+  std::vector<Waiting> batch;
+  {
+    std::lock_guard lock(mutex_);
+    batch.swap(queue_);
+  }
+  const bool committed = commit(batch);
+  std::lock_guard lock(mutex_);
+  for (const Waiting& waiting : batch) {
+    if (waiting.outcome == &outcome) continue;
+    *waiting.outcome = committed ? stored : failed;
+    waiting.outcome->notify_one();
+  }
+  if (queue_.empty()) {
+    writing_ = false;
+    idle_.notify_all();
+  } else {
+    *queue_.front().outcome = writeNext;
+    queue_.front().outcome->notify_one();
+  }
+  return committed;
 }
 
 void GroupWriter::upsert(const ScorePost& post) {
@@ -44,31 +67,20 @@ void GroupWriter::upsert(const ScorePost& post) {
   upsertPlayer(*connection_, post, lastStamp_);
 }
 
-void GroupWriter::loop() {
-  std::vector<Waiting> batch;
-  for (;;) {
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-      if (queue_.empty()) return;
-      batch.swap(queue_);
-    }
-    bool committed = false;
+bool GroupWriter::commit(const std::vector<Waiting>& batch) {
+  try {
+    connection_->begin();
     try {
-      connection_->begin();
-      try {
-        for (const auto& waiting : batch) upsert(waiting.post);
-        connection_->commit();
-        committed = true;
-      } catch (...) {
-        connection_->rollback();
-        throw;
-      }
-    } catch (const DatabaseError& error) {
-      log_(std::string(error.what()) + " (" + std::to_string(batch.size()) + " posts not stored)");
+      for (const Waiting& waiting : batch) upsert(waiting.post);
+      connection_->commit();
+      return true;
+    } catch (...) {
+      connection_->rollback();
+      throw;
     }
-    for (auto& waiting : batch) waiting.done.set_value(committed);
-    batch.clear();
+  } catch (const DatabaseError& error) {
+    log_(std::string(error.what()) + " (" + std::to_string(batch.size()) + " posts not stored)");
+    return false;
   }
 }
 

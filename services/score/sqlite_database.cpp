@@ -3,6 +3,10 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 
 #include "services/score/schema_sql.h"
@@ -21,6 +25,9 @@ class SqliteConnection : public Connection {
     sqlite3_busy_timeout(db_, 5000);
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
+    // The writer never stops for a checkpoint and its flush to the disk: SqliteDatabase's own
+    // thread does them.
+    exec("PRAGMA wal_autocheckpoint=0");
     if (createSchema)
       for (const auto statement : sql::kSchema) exec(statement);
     for (std::size_t i = 0; i < statements_.size(); ++i) {
@@ -41,6 +48,8 @@ class SqliteConnection : public Connection {
   void rollback() override { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
 
   void checkpoint() override { exec("PRAGMA wal_checkpoint(TRUNCATE)"); }
+  // Copies what readers no longer need into the main file, without waiting for anyone.
+  void checkpointPassively() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
 
   void run(Statement which, const std::vector<Parameter>& parameters, const RowHandler& onRow) override {
     sqlite3_stmt* statement = statements_[static_cast<std::size_t>(which)];
@@ -90,6 +99,27 @@ class SqliteDatabase : public Database {
  public:
   explicit SqliteDatabase(std::string file) : file_(std::move(file)) {}
 
+  ~SqliteDatabase() override {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (checkpointer_.joinable()) checkpointer_.join();
+  }
+
+  // Checkpoints a few times a second on a connection of its own.
+  void startCheckpoints() {
+    checkpointer_ = std::thread([this, connection = std::make_unique<SqliteConnection>(file_, false)] {
+      std::unique_lock lock(mutex_);
+      while (!wake_.wait_for(lock, std::chrono::milliseconds(250), [&] { return stopping_; })) {
+        lock.unlock();
+        connection->checkpointPassively();
+        lock.lock();
+      }
+    });
+  }
+
   std::unique_ptr<Connection> connect() override {
     auto connection = std::make_unique<SqliteConnection>(file_, !schemaMade_.load());
     schemaMade_ = true;
@@ -100,6 +130,10 @@ class SqliteDatabase : public Database {
  private:
   std::string file_;
   std::atomic<bool> schemaMade_ = false;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::thread checkpointer_;
 };
 
 }  // namespace
@@ -107,6 +141,7 @@ class SqliteDatabase : public Database {
 std::unique_ptr<Database> openSqliteDatabase(const std::string& file) {
   auto database = std::make_unique<SqliteDatabase>(file);
   database->connect();
+  database->startCheckpoints();
   return database;
 }
 

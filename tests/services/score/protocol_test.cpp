@@ -1,7 +1,9 @@
 // The scripts as the game speaks them, over real HTTP on loopback, against both backends.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,20 @@ TEST_P(ScoreProtocol, OrdersTheListsAndBreaksTiesByWhoWasFirst) {
   post({{"idUser", "r2"}, {"name", "Careful"}, {"win", "3"}, {"fail", "1"}});
   post({{"idUser", "r3"}, {"name", "Loser"}, {"lose", "1"}});
   EXPECT_EQ(race(), "Careful;Null;3\nWinner;Null;3\nLoser;Null;0");
+}
+
+TEST_P(ScoreProtocol, PostsArrivingTogetherAreEachStoredOnce) {
+  std::vector<std::thread> players;
+  std::atomic<int> done = 0;
+  for (int t = 0; t < 8; ++t)
+    players.emplace_back([&, t] {
+      for (int i = 0; i < 25; ++i)
+        if (post({{"score", std::to_string(t * 25 + i)}, {"win", "1"}}).body == "Done") ++done;
+    });
+  for (auto& player : players) player.join();
+  EXPECT_EQ(done.load(), 200);
+  EXPECT_EQ(world(), "Ana;Null;199");
+  EXPECT_EQ(race(), "Ana;Null;200");
 }
 
 TEST_P(ScoreProtocol, ClampsTheLimitToThirtyRows) {
