@@ -114,11 +114,17 @@ class ScoreService::State {
     server_.set_logger([this](const httplib::Request& req, const httplib::Response& res) { logRequest(req, res); });
     // A refused post answers "Error"; a refused list or download an empty body, read as no list.
     route("/PostScoreCorvane.php", "Error", [this](const Form& form, httplib::Response& res) { post(form, res); });
-    route("/GetScoreCorvane.php", "", [this](const Form& form, httplib::Response& res) { list(form, res, false); });
-    route("/GetScoreCountryCorvane.php", "", [this](const Form& form, httplib::Response& res) { list(form, res, true); });
-    route("/GetDataMultiplayerCorvane.php", "", [this](const Form& form, httplib::Response& res) { race(form, res); });
-    route("/GetMissions.php", "", [this](const Form& form, httplib::Response& res) { mission(form, res); });
-    route("/GetChallenge.php", "", [this](const Form& form, httplib::Response& res) { challenge(form, res); });
+    route("/GetScoreCorvane.php", "", [this](const Form& form, httplib::Response& res) { list(form, res, Board::world); });
+    route("/GetScoreCountryCorvane.php", "",
+          [this](const Form& form, httplib::Response& res) { list(form, res, Board::country); });
+    route("/GetDataMultiplayerCorvane.php", "",
+          [this](const Form& form, httplib::Response& res) { list(form, res, Board::race); });
+    route("/GetMissions.php", "", [this](const Form& form, httplib::Response& res) {
+      daily(form, res, kMissionTable, missions_, missionAt, missionLine);
+    });
+    route("/GetChallenge.php", "", [this](const Form& form, httplib::Response& res) {
+      daily(form, res, kChallengeTable, challenges_, challengeAt, challengeLine);
+    });
   }
 
   ~State() {
@@ -225,46 +231,35 @@ class ScoreService::State {
     answer(res, 200, "Done");
   }
 
-  void list(const Form& form, httplib::Response& res, bool byCountry) {
+  enum class Board { world, country, race };
+
+  void list(const Form& form, httplib::Response& res, Board board) {
     std::string reason;
     if (!readTable(form, kScoreTable, reason)) return answer(res, 400, "", reason);
     const auto limit = readLimit(form, reason);
     if (!limit) return answer(res, 400, "", reason);
     std::string country;
-    if (byCountry) {
+    if (board == Board::country) {
       if (const auto lookup = form.single("country", country); lookup != Form::Lookup::found)
         return answer(res, 400, "", describeLookup("country", lookup));
       if (!isCountryCode(country)) return answer(res, 400, "", "country is neither Null nor two upper-case letters");
     }
-    answer(res, 200, readers_->with([&](Connection& c) { return topScores(c, country, *limit); }));
+    answer(res, 200, readers_->with([&](Connection& c) {
+      return board == Board::race ? topRace(c, *limit) : topScores(c, country, *limit);
+    }));
   }
 
-  void race(const Form& form, httplib::Response& res) {
+  // The day's entry of a catalogue list, the same all day: `find` reads it, `line` writes it out.
+  template <class Find, class Line>
+  void daily(const Form& form, httplib::Response& res, std::string_view table, std::size_t entries, Find find,
+             Line line) {
     std::string reason;
-    if (!readTable(form, kScoreTable, reason)) return answer(res, 400, "", reason);
-    const auto limit = readLimit(form, reason);
-    if (!limit) return answer(res, 400, "", reason);
-    answer(res, 200, readers_->with([&](Connection& c) { return topRace(c, *limit); }));
-  }
-
-  void mission(const Form& form, httplib::Response& res) {
-    std::string reason;
-    if (!readTable(form, kMissionTable, reason)) return answer(res, 400, "", reason);
-    if (missions_ == 0) return answer(res, 200, "null");
+    if (!readTable(form, table, reason)) return answer(res, 400, "", reason);
+    if (entries == 0) return answer(res, 200, "null");
     const CivilDate day = settings_.today();
-    const std::size_t slot = slotOfDay(day, missions_);
-    const auto found = readers_->with([&](Connection& c) { return missionAt(c, slot); });
-    answer(res, 200, found ? missionLine(*found, slot, day) : "null");
-  }
-
-  void challenge(const Form& form, httplib::Response& res) {
-    std::string reason;
-    if (!readTable(form, kChallengeTable, reason)) return answer(res, 400, "", reason);
-    if (challenges_ == 0) return answer(res, 200, "null");
-    const CivilDate day = settings_.today();
-    const std::size_t slot = slotOfDay(day, challenges_);
-    const auto found = readers_->with([&](Connection& c) { return challengeAt(c, slot); });
-    answer(res, 200, found ? challengeLine(*found, slot, day) : "null");
+    const std::size_t slot = slotOfDay(day, entries);
+    const auto found = readers_->with([&](Connection& c) { return find(c, slot); });
+    answer(res, 200, found ? line(*found, slot, day) : "null");
   }
 
   // Method, path, status and time; never the idUser or any other field of the form.
