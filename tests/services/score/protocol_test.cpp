@@ -1,7 +1,11 @@
 // The scripts as the game speaks them, over real HTTP on loopback, against both backends.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <thread>
 #include <string>
@@ -218,6 +222,27 @@ TEST_P(ScoreProtocol, TheDailyLinesHoldAllDayAndChangeWithTheDay) {
   EXPECT_NE(nextMission, mission);
   EXPECT_NE(nextMission.find(";20270103;"), std::string::npos);
   EXPECT_NE(service_->post("/GetChallenge.php", "table=ChallengeQorvik").body, challenge);
+}
+
+TEST(ScoreService, DropsAClientSilentForFiveSeconds) {
+  const RunningService service((eng::testing::freshTempDir("silent") / "scores.sqlite").string(), sampleCatalogue());
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(service.port()));
+  ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  // Half a request line, then silence.
+  ASSERT_EQ(::send(sock, "POST /GetSc", 11, 0), 11);
+  const auto start = std::chrono::steady_clock::now();
+  char byte;
+  timeval wait{12, 0};
+  ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  EXPECT_LE(::recv(sock, &byte, 1, 0), 0);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::seconds(4));
+  EXPECT_LT(waited, std::chrono::seconds(9));
+  ::close(sock);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ScoreProtocol, ::testing::Values("sqlite", "postgres"),

@@ -123,6 +123,9 @@ TEST(ScoreApp, WhatItCannotOpenStopsItWithOneLineNamingIt) {
        brokenCatalogue.string() + ": /missions/0/pickupKind"},
       {{"--db", good, "--catalogue", (dir / "none.json").string(), "--listen", "127.0.0.1:0"}, "none.json"},
       {{"--db", good, "--catalogue", catalogueFlag(), "--listen", held}, held},
+      {{"--db", (dir / "no-such-folder" / "s.sqlite").string(), "--catalogue", catalogueFlag(), "--listen",
+        "127.0.0.1:0"},
+       "no-such-folder/s.sqlite cannot be opened"},
   };
   for (const auto& [arguments, named] : cases) {
     ScoreApp app(arguments, dir / "err.txt");
