@@ -2,6 +2,7 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <memory>
 
 #include "services/score/postgres_database.h"
 #include "services/score/schema_sql.h"
@@ -38,11 +39,15 @@ class Result {
   PGresult* result_;
 };
 
+struct Finish {
+  void operator()(PGconn* connection) const { PQfinish(connection); }
+};
+
 class PostgresConnection : public Connection {
  public:
   PostgresConnection(const std::string& address, const std::string& shown, bool createSchema) : shown_(shown) {
-    connection_ = PQconnectdb(address.c_str());
-    if (PQstatus(connection_) != CONNECTION_OK) fail("cannot be reached");
+    connection_.reset(PQconnectdb(address.c_str()));
+    if (PQstatus(connection_.get()) != CONNECTION_OK) fail("cannot be reached");
     // Only warnings and errors reach the log, not the notices of IF NOT EXISTS.
     exec("SET client_min_messages = warning");
     if (createSchema)
@@ -50,16 +55,14 @@ class PostgresConnection : public Connection {
     for (std::size_t i = 0; i < static_cast<std::size_t>(Statement::count); ++i) {
       const std::string name = statementName(i);
       const Result prepared(
-          PQprepare(connection_, name.c_str(), std::string(sql::text(static_cast<Statement>(i))).c_str(), 0, nullptr));
+          PQprepare(connection_.get(), name.c_str(), std::string(sql::text(static_cast<Statement>(i))).c_str(), 0, nullptr));
       if (!prepared.ok()) fail("refused a statement");
     }
   }
 
-  ~PostgresConnection() override { PQfinish(connection_); }
-
   void begin() override { exec("BEGIN"); }
   void commit() override { exec("COMMIT"); }
-  void rollback() override { Result(PQexec(connection_, "ROLLBACK")); }
+  void rollback() override { Result(PQexec(connection_.get(), "ROLLBACK")); }
 
   void run(Statement which, const std::vector<Parameter>& parameters, const RowHandler& onRow) override {
     std::vector<std::string> texts;
@@ -74,7 +77,7 @@ class PostgresConnection : public Connection {
       lengths.push_back(static_cast<int>(text.size()));
     }
     const std::string name = statementName(static_cast<std::size_t>(which));
-    const Result result(PQexecPrepared(connection_, name.c_str(), static_cast<int>(values.size()), values.data(),
+    const Result result(PQexecPrepared(connection_.get(), name.c_str(), static_cast<int>(values.size()), values.data(),
                                        lengths.data(), nullptr, 0));
     if (!result.ok()) fail("refused a statement");
     if (!onRow) return;
@@ -89,16 +92,16 @@ class PostgresConnection : public Connection {
 
  private:
   [[noreturn]] void fail(const std::string& what) {
-    throw DatabaseError("score database " + shown_ + " " + what + ": " + firstLine(PQerrorMessage(connection_)));
+    throw DatabaseError("score database " + shown_ + " " + what + ": " + firstLine(PQerrorMessage(connection_.get())));
   }
 
   void exec(std::string_view text) {
-    const Result result(PQexec(connection_, std::string(text).c_str()));
+    const Result result(PQexec(connection_.get(), std::string(text).c_str()));
     if (!result.ok()) fail("refused a statement");
   }
 
   std::string shown_;
-  PGconn* connection_ = nullptr;
+  std::unique_ptr<PGconn, Finish> connection_;
 };
 
 class PostgresDatabase : public Database {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 #include <filesystem>
+#include <memory>
 
 #include "services/score/schema_sql.h"
 #include "services/score/sqlite_database.h"
@@ -15,14 +16,24 @@
 namespace score {
 namespace {
 
+// Closed however the connection ends, also when opening it fails half-way.
+struct CloseDatabase {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct FinalizeStatement {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
 class SqliteConnection : public Connection {
  public:
   SqliteConnection(const std::string& file, bool createSchema) : file_(file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK)
-      fail("cannot be opened");
-    if (sqlite3_db_readonly(db_, "main") == 1) fail("is read-only");
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db_.reset(opened);
+    if (status != SQLITE_OK) fail("cannot be opened");
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) fail("is read-only");
+    sqlite3_busy_timeout(db_.get(), 5000);
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
     // The writer never stops for a checkpoint and its flush to the disk: SqliteDatabase's own
@@ -32,27 +43,26 @@ class SqliteConnection : public Connection {
       for (const auto statement : sql::kSchema) exec(statement);
     for (std::size_t i = 0; i < statements_.size(); ++i) {
       const std::string_view text = sql::text(static_cast<Statement>(i));
-      if (sqlite3_prepare_v3(db_, text.data(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
-                             &statements_[i], nullptr) != SQLITE_OK)
-        fail("has no usable score tables");
+      sqlite3_stmt* prepared = nullptr;
+      const int result = sqlite3_prepare_v3(db_.get(), text.data(), static_cast<int>(text.size()),
+                                            SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+      statements_[i].reset(prepared);
+      if (result != SQLITE_OK) fail("has no usable score tables");
     }
-  }
-
-  ~SqliteConnection() override {
-    for (sqlite3_stmt* statement : statements_) sqlite3_finalize(statement);
-    sqlite3_close(db_);
   }
 
   void begin() override { exec("BEGIN IMMEDIATE"); }
   void commit() override { exec("COMMIT"); }
-  void rollback() override { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
+  void rollback() override { sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
   void checkpoint() override { exec("PRAGMA wal_checkpoint(TRUNCATE)"); }
   // Copies what readers no longer need into the main file, without waiting for anyone.
-  void checkpointPassively() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
+  void checkpointPassively() {
+    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
 
   void run(Statement which, const std::vector<Parameter>& parameters, const RowHandler& onRow) override {
-    sqlite3_stmt* statement = statements_[static_cast<std::size_t>(which)];
+    sqlite3_stmt* statement = statements_[static_cast<std::size_t>(which)].get();
     sqlite3_reset(statement);
     for (std::size_t i = 0; i < parameters.size(); ++i) {
       const int index = static_cast<int>(i) + 1;
@@ -82,17 +92,19 @@ class SqliteConnection : public Connection {
 
  private:
   [[noreturn]] void fail(const std::string& what) {
-    const std::string detail = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    const std::string detail = db_ ? sqlite3_errmsg(db_.get()) : "out of memory";
     throw DatabaseError("score database " + file_ + " " + what + ": " + detail);
   }
 
   void exec(std::string_view text) {
-    if (sqlite3_exec(db_, std::string(text).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail("refused a statement");
+    if (sqlite3_exec(db_.get(), std::string(text).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      fail("refused a statement");
   }
 
   std::string file_;
-  sqlite3* db_ = nullptr;
-  std::array<sqlite3_stmt*, static_cast<std::size_t>(Statement::count)> statements_{};
+  std::unique_ptr<sqlite3, CloseDatabase> db_;
+  // After db_, so they are finalized before it closes.
+  std::array<std::unique_ptr<sqlite3_stmt, FinalizeStatement>, static_cast<std::size_t>(Statement::count)> statements_;
 };
 
 class SqliteDatabase : public Database {
