@@ -40,9 +40,10 @@ int freePort() {
 
 bool asRoot() { return ::geteuid() == 0; }
 
-// The command as the unprivileged user that owns the cluster.
-std::string unprivileged(const std::string& command) {
-  return asRoot() ? "runuser -u postgres -- " + command : command;
+// The command as the unprivileged user that owns the cluster, run from its folder (the user may
+// not be allowed into the test's own working folder).
+std::string unprivileged(const std::string& folder, const std::string& command) {
+  return "cd " + folder + " && " + (asRoot() ? "runuser -u postgres -- " + command : command);
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ PostgresServer::PostgresServer() {
   // removes the folder, so a crashed test leaves nothing running.
   int ends[2];
   if (::pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
-  const std::string stop = unprivileged(bindir_ + "/pg_ctl -D " + folder_ + "/data -m immediate -s stop");
+  const std::string stop = unprivileged(folder_, bindir_ + "/pg_ctl -D " + folder_ + "/data -m immediate -s stop");
   const std::string cleanup = stop + " >/dev/null 2>&1; rm -rf " + folder_;
   const pid_t watcher = ::fork();
   if (watcher == 0) {
@@ -81,11 +82,11 @@ PostgresServer::PostgresServer() {
   watcherPipe_ = ends[1];
 
   const std::string initLog =
-      capture(unprivileged(bindir_ + "/initdb -D " + folder_ + "/data -A trust -U velloran --no-sync -E UTF8"), status);
+      capture(unprivileged(folder_, bindir_ + "/initdb -D " + folder_ + "/data -A trust -U velloran --no-sync -E UTF8"), status);
   if (status != 0) throw std::runtime_error("initdb failed:\n" + initLog);
   port_ = freePort();
   const std::string startLog =
-      capture(unprivileged(bindir_ + "/pg_ctl -D " + folder_ + "/data -l " + folder_ + "/server.log -w -s -o \"-p " +
+      capture(unprivileged(folder_, bindir_ + "/pg_ctl -D " + folder_ + "/data -l " + folder_ + "/server.log -w -s -o \"-p " +
                            std::to_string(port_) + " -c listen_addresses=127.0.0.1 -k " + folder_ +
                            " -c fsync=off\" start"),
               status);
@@ -94,7 +95,7 @@ PostgresServer::PostgresServer() {
 
 PostgresServer::~PostgresServer() {
   int status = 0;
-  capture(unprivileged(bindir_ + "/pg_ctl -D " + folder_ + "/data -m fast -s stop"), status);
+  capture(unprivileged(folder_, bindir_ + "/pg_ctl -D " + folder_ + "/data -m fast -s stop"), status);
   ::close(watcherPipe_);
   ::wait(nullptr);
 }
