@@ -84,13 +84,17 @@ PostgresServer::PostgresServer() {
   const std::string initLog =
       capture(unprivileged(folder_, bindir_ + "/initdb -D " + folder_ + "/data -A trust -U velloran --no-sync -E UTF8"), status);
   if (status != 0) throw std::runtime_error("initdb failed:\n" + initLog);
-  port_ = freePort();
-  const std::string startLog =
-      capture(unprivileged(folder_, bindir_ + "/pg_ctl -D " + folder_ + "/data -l " + folder_ + "/server.log -w -s -o \"-p " +
-                           std::to_string(port_) + " -c listen_addresses=127.0.0.1 -k " + folder_ +
-                           " -c fsync=off\" start"),
-              status);
-  if (status != 0) throw std::runtime_error("pg_ctl start failed:\n" + startLog);
+  // Another test may take the free port before the server binds it: then try another.
+  std::string startLog;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    port_ = freePort();
+    startLog = capture(unprivileged(folder_, bindir_ + "/pg_ctl -D " + folder_ + "/data -l " + folder_ +
+                                                 "/server.log -w -s -o \"-p " + std::to_string(port_) +
+                                                 " -c listen_addresses=127.0.0.1 -k " + folder_ + " -c fsync=off\" start"),
+                       status);
+    if (status == 0) return;
+  }
+  throw std::runtime_error("pg_ctl start failed:\n" + startLog);
 }
 
 PostgresServer::~PostgresServer() {
