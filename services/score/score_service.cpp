@@ -211,7 +211,8 @@ class ScoreService::State {
     server_.Post(path, [handler, failureBody](const httplib::Request& req, httplib::Response& res) {
       try {
         handler(Form::parse(req.body), res);
-      } catch (const DatabaseError& error) {
+      } catch (const std::exception& error) {
+        // A database that fails, or holds what it should not: the client is told no more than that.
         answer(res, 500, failureBody, error.what());
       }
     });
