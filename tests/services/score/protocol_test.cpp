@@ -1,6 +1,7 @@
 // The scripts as the game speaks them, over real HTTP on loopback, against both backends.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -222,6 +223,23 @@ TEST_P(ScoreProtocol, TheDailyLinesHoldAllDayAndChangeWithTheDay) {
   EXPECT_NE(nextMission, mission);
   EXPECT_NE(nextMission.find(";20270103;"), std::string::npos);
   EXPECT_NE(service_->post("/GetChallenge.php", "table=ChallengeQorvik").body, challenge);
+}
+
+TEST(ScoreService, ADatabaseThatFailsIsNeverAnsweredAsSuccess) {
+  const auto file = eng::testing::freshTempDir("failing") / "scores.sqlite";
+  const RunningService service(file.string(), sampleCatalogue());
+  ASSERT_EQ(service.post("/PostScoreCorvane.php", postBody()).body, "Done");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DROP TABLE players", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  const Answer post = service.post("/PostScoreCorvane.php", postBody({{"score", "200"}}));
+  EXPECT_EQ(post.status, 500);
+  EXPECT_EQ(post.body, "Error");
+  const Answer list = service.post("/GetScoreCorvane.php", "table=useCorvane&limit=30");
+  EXPECT_EQ(list.status, 500);
+  EXPECT_EQ(list.body, "");
 }
 
 TEST(ScoreService, DropsAClientSilentForFiveSeconds) {
