@@ -78,7 +78,8 @@ bool GroupWriter::commit(const std::vector<Waiting>& batch) {
       connection_->rollback();
       throw;
     }
-  } catch (const DatabaseError& error) {
+  } catch (const std::exception& error) {
+    // Whatever went wrong, the batch is answered as not stored and the next writer carries on.
     log_(std::string(error.what()) + " (" + std::to_string(batch.size()) + " posts not stored)");
     return false;
   }
