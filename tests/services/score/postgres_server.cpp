@@ -43,7 +43,9 @@ bool asRoot() { return ::geteuid() == 0; }
 // The command as the unprivileged user that owns the cluster, run from its folder (the user may
 // not be allowed into the test's own working folder).
 std::string unprivileged(const std::string& folder, const std::string& command) {
-  return "cd " + folder + " && " + (asRoot() ? "runuser -u postgres -- " + command : command);
+  // util-linux puts runuser in /usr/sbin, which a CI's PATH may lack.
+  const std::string runuser = std::filesystem::exists("/usr/sbin/runuser") ? "/usr/sbin/runuser" : "runuser";
+  return "cd " + folder + " && " + (asRoot() ? runuser + " -u postgres -- " + command : command);
 }
 
 }  // namespace
