@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                "/objects/0/postion: unknown key"},
         Broken{"unknown layer", "scenes/Main.json", R"({"objects": [{"name": "A", "layer": "Heroes"}]})",
                "/objects/0/layer: no layer named \"Heroes\""},
-        Broken{"not JSON", "scenes/Main.json", R"({"objects": [ {"name": "A"} )", "scenes/Main.json: /: is not valid JSON"},
+        Broken{"not JSON", "scenes/Main.json", R"({"objects": [ {"name": "A"} )", "scenes/Main.json: /objects/1: is not valid JSON"},
         Broken{"template contains itself", "templates/Chunk.json", R"({"name": "Chunk", "children": [{"template": "Chunk"}]})",
                "contains a copy of itself"},
         Broken{"duplicate template name", "templates/more/Coin.json", R"({"name": "Coin"})",
