@@ -64,6 +64,47 @@ TEST(ScriptParsing, NamesTheLineOfABadCommand) {
   EXPECT_EQ((*ok)[1].args[2], "\"Big Cat\"");
 }
 
+TEST(ScriptParsing, RefusesNumbersThatOverflowOrAreNoNumberNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wait 1e10\n", "line 1: wait needs a number of seconds from 0 to 86400, not \"1e10\""},
+      {"wait 1\nwait inf\n", "line 2: wait needs a number of seconds from 0 to 86400, not \"inf\""},
+      {"wait nan\n", "line 1: wait needs a number of seconds"},
+      {"wait -0.5\n", "line 1: wait needs a number of seconds"},
+      {"frames 99999999999\n", "line 1: frames needs a whole number from 0 to 5184000, not \"99999999999\""},
+      {"frames 5184001\n", "line 1: frames needs a whole number from 0 to 5184000"},
+      {"frames -3\n", "line 1: frames needs a whole number"},
+      {"until hero.x > 1 1e300\n", "line 1: the time limit of until needs a number of seconds from 0 to 86400"},
+      {"until hero.x > 1 nan\n", "line 1: the time limit of until needs a number of seconds"},
+      {"press ButtonPlayClick -1\n", "line 1: the wait of press needs a number of seconds"},
+      {"press ButtonPlayClick infinity\n", "line 1: the wait of press needs a number of seconds"},
+      {"drag 0 0 10 10 1e9\n", "line 1: a drag needs a number of seconds from 0 to 60, not \"1e9\""},
+      {"drag 0 nan 10 10 0.5\n", "line 1: every argument of drag must be a number, not \"nan\""},
+      {"tap inf 10\n", "line 1: a coordinate must be a number, not \"inf\""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(eng::parseScript(c.script, error)) << c.script;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.script << " gave: " << error;
+  }
+  std::string error;
+  EXPECT_TRUE(eng::parseScript("wait 86400\nframes 5184000\ndrag 0 0 1 1 60\nuntil hero.x > 1 0\n", error)) << error;
+}
+
+TEST(ScriptRun, AFolderGivenAsTheScriptIsNamed) {
+  const fs::path dir = eng::testing::freshTempDir("script-folder");
+  fs::create_directories(dir / "scripts.d");
+  const std::string command = std::string("cd '") + dir.string() + "' && '" + VELLORAN_TEST_HOST +
+                              "' --headless --data-dir data --script scripts.d 2> log.txt";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+  EXPECT_NE(slurp(dir / "log.txt").find("--script scripts.d is a folder, not a script file"), std::string::npos)
+      << slurp(dir / "log.txt");
+}
+
 TEST(ScriptRun, ExpectAndUntilPassAndTheScriptEndsWithZero) {
   const HostRun r = runHost(
       "expect frame == 0\n"
