@@ -37,7 +37,7 @@ std::string slurp(const fs::path& file) {
   return s.str();
 }
 
-TEST(ScriptParsing, NamesTheLineOfABadCommand) {
+TEST(ScriptParsing, NamesTheLineOfABadCommandOrValue) {
   struct Case {
     const char* script;
     const char* message;
@@ -51,25 +51,7 @@ TEST(ScriptParsing, NamesTheLineOfABadCommand) {
       {"clock 2026-13-01T00:00:00\n", "line 1: clock needs YYYY-MM-DDTHH:MM:SS"},
       {"set coins 5\n", "line 1: set needs SECTION.FIELD"},
       {"expect Game.name == \"Big Cat\nwait 1\n", "line 1: a quoted value has no closing quote"},
-  };
-  for (const auto& c : cases) {
-    std::string error;
-    EXPECT_FALSE(eng::parseScript(c.script, error)) << c.script;
-    EXPECT_NE(error.find(c.message), std::string::npos) << error;
-  }
-  std::string error;
-  auto ok = eng::parseScript("wait 0.5 # half a second\nexpect Game.name == \"Big Cat\"\nuntil hero.x >= 2 5\n", error);
-  ASSERT_TRUE(ok) << error;
-  EXPECT_EQ(ok->size(), 3u);
-  EXPECT_EQ((*ok)[1].args[2], "\"Big Cat\"");
-}
-
-TEST(ScriptParsing, RefusesNumbersThatOverflowOrAreNoNumberNamingTheLine) {
-  struct Case {
-    const char* script;
-    const char* message;
-  };
-  const Case cases[] = {
+      // Numbers that overflow a frame count, or are no numbers at all.
       {"wait 1e10\n", "line 1: wait needs a number of seconds from 0 to 86400, not \"1e10\""},
       {"wait 1\nwait inf\n", "line 2: wait needs a number of seconds from 0 to 86400, not \"inf\""},
       {"wait nan\n", "line 1: wait needs a number of seconds"},
@@ -88,10 +70,14 @@ TEST(ScriptParsing, RefusesNumbersThatOverflowOrAreNoNumberNamingTheLine) {
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(eng::parseScript(c.script, error)) << c.script;
-    EXPECT_NE(error.find(c.message), std::string::npos) << c.script << " gave: " << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
   std::string error;
   EXPECT_TRUE(eng::parseScript("wait 86400\nframes 5184000\ndrag 0 0 1 1 60\nuntil hero.x > 1 0\n", error)) << error;
+  auto ok = eng::parseScript("wait 0.5 # half a second\nexpect Game.name == \"Big Cat\"\nuntil hero.x >= 2 5\n", error);
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(ok->size(), 3u);
+  EXPECT_EQ((*ok)[1].args[2], "\"Big Cat\"");
 }
 
 TEST(ScriptRun, AFolderGivenAsTheScriptIsNamed) {
