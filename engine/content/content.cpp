@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <unordered_map>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/content/json_fault.h"
@@ -105,7 +105,8 @@ glm::vec3 Content::TreeBuilder::readVec3(const Json& j, const std::string& path,
 }
 
 std::unique_ptr<GameObject> Content::TreeBuilder::build(const Json& j, const std::string& path, int level) {
-  if (level > kMaxObjectDepth) fail(path, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels here");
+  if (level > kMaxObjectDepth)
+    fail(path, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels here");
   if (!j.is_object()) fail(path, "expected an object { ... }");
   for (const auto& [key, value] : j.items())
     if (!kObjectKeys.contains(key)) fail(path + "/" + key, "unknown key; an object takes " + joinNames(kObjectKeys));
@@ -118,8 +119,9 @@ std::unique_ptr<GameObject> Content::TreeBuilder::build(const Json& j, const std
     GameObject* source = content_.buildTemplate(world_, name);
     if (!source) fail(path + "/template", "no template named \"" + name + "\"");
     if (const int height = content_.templates_.find(name)->second->height; level - 1 + height > kMaxObjectDepth)
-      fail(path + "/template", "a copy of \"" + name + "\" (" + std::to_string(height) + " levels) here nests objects deeper than " +
-                                   std::to_string(kMaxObjectDepth) + " levels");
+      fail(path + "/template", "a copy of \"" + name + "\" (" + std::to_string(height) +
+                                   " levels) here nests objects deeper than " + std::to_string(kMaxObjectDepth) +
+                                   " levels");
     object = world_.copyDetached(*source);
   } else {
     if (!j.contains("name") || !j["name"].is_string()) fail(path + "/name", "expected the object's name in quotes");
@@ -214,7 +216,8 @@ void Content::TreeBuilder::checkComponents(const GameObject& object) {
 std::string Content::TreeBuilder::describe(const GameObject& object) const {
   std::string below;
   for (const GameObject* o = &object; o; o = o->parent()) {
-    if (auto it = paths_.find(o); it != paths_.end()) return below.empty() ? it->second : it->second + " (" + below + ")";
+    if (auto it = paths_.find(o); it != paths_.end())
+      return below.empty() ? it->second : it->second + " (" + below + ")";
     below = below.empty() ? o->name() : o->name() + "/" + below;
   }
   return below;

@@ -30,7 +30,8 @@ void FieldLimits::check(const Json& j) const {
   if (ascending && j.size() >= 2 && allNumbers(j))
     for (std::size_t i = 1; i < j.size(); ++i)
       if (j[i - 1].get<double>() > j[i].get<double>())
-        throw FieldError("the range " + j.dump() + " runs backwards; a range is [from, to] with from no greater than to");
+        throw FieldError("the range " + j.dump() +
+                         " runs backwards; a range is [from, to] with from no greater than to");
   for (std::size_t i = 0; i < j.size(); ++i) {
     try {
       check(j[i]);

@@ -57,7 +57,8 @@ TEST(BadContentNumbers, StopTheGameNamingTheFileAndTheJsonPath) {
       {"a negative count", "templates/boards/Skis001.json", "\"burst\": 10", "\"burst\": -10",
        "/burst: expected a number of at least 0, not -10"},
       {"a range that runs backwards", "templates/world/SignalLamp.json", "\"timeChange\": [5, 10]",
-       "\"timeChange\": [10, 5]", "templates/world/SignalLamp.json: /components/1/timeChange: the range [10,5] runs backwards"},
+       "\"timeChange\": [10, 5]",
+       "templates/world/SignalLamp.json: /components/1/timeChange: the range [10,5] runs backwards"},
   };
   for (const BadNumber& c : cases) {
     SCOPED_TRACE(c.what);

@@ -52,11 +52,8 @@ ENG_REGISTER(Prop) {
       .field("other", &Prop::other)
       .field("spawn", &Prop::spawn)
       .field("weights", &Prop::weights)
-      .field("percent", &Prop::percent)
-      .within(0, 100)
-      .field("delay", &Prop::delay)
-      .atLeast(0)
-      .ascending();
+      .field("percent", &Prop::percent).within(0, 100)
+      .field("delay", &Prop::delay).atLeast(0).ascending();
 }
 
 namespace {
@@ -183,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                "/objects/0/postion: unknown key"},
         Broken{"unknown layer", "scenes/Main.json", R"({"objects": [{"name": "A", "layer": "Heroes"}]})",
                "/objects/0/layer: no layer named \"Heroes\""},
-        Broken{"not JSON", "scenes/Main.json", R"({"objects": [ {"name": "A"} )", "scenes/Main.json: /objects/1: is not valid JSON"},
+        Broken{"not JSON", "scenes/Main.json", R"({"objects": [ {"name": "A"} )",
+               "scenes/Main.json: /objects/1: is not valid JSON"},
         Broken{"template contains itself", "templates/Chunk.json", R"({"name": "Chunk", "children": [{"template": "Chunk"}]})",
                "contains a copy of itself"},
         Broken{"duplicate template name", "templates/more/Coin.json", R"({"name": "Coin"})",
@@ -200,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"whole number beyond an int", "scenes/Main.json",
                R"({"objects": [{"name": "A", "components": [{"class": "Prop", "count": 99999999999}]}]})",
                "/objects/0/components/0/count: expected a whole number from -2147483648 to 2147483647"},
-        Broken{"position outside the world", "scenes/Main.json", R"({"objects": [{"name": "A", "position": [0, 0, 2e5]}]})",
+        Broken{"position outside the world", "scenes/Main.json",
+               R"({"objects": [{"name": "A", "position": [0, 0, 2e5]}]})",
                "/objects/0/position: item 2: expected a number from -100000 to 100000, not 200000.0"},
         Broken{"scale outside the world", "templates/Chunk.json", R"({"name": "Chunk", "scale": [1, -3e5, 1]})",
                "templates/Chunk.json: /scale: item 1: expected a number from -100000 to 100000"},
