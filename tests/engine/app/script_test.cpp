@@ -128,6 +128,14 @@ TEST(ScriptRun, CallRunsABehavioursMethodOrASectionsOperation) {
   EXPECT_NE(runHost("call obj:Walkers/A:Wanderer.Jump\n").log.find("Wanderer has no registered method Jump"),
             std::string::npos);
   EXPECT_NE(runHost("call Game.Win\n").log.find("Game has no operation Win"), std::string::npos);
+  for (const char* argument : {"99999999999", "1e39", "inf", "-nan"}) {
+    const HostRun refused = runHost(std::string("wait 0.1\ncall obj:Walkers/A:Wanderer.SetStep ") + argument + "\n");
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.log.find(std::string("test.script:2: call obj:Walkers/A:Wanderer.SetStep ") + argument +
+                               ": the argument " + argument + " is a number no method takes"),
+              std::string::npos)
+        << refused.log;
+  }
 }
 
 TEST(ScriptRun, UnknownPathsAndUnavailableFacilitiesFailClearly) {
