@@ -6,10 +6,12 @@
 #include "core/hub/modules.h"
 #include "core/hud/panels_dump.h"
 #include "core/behaviours/scene_aids_dump.h"
+#include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
+#include "runner/bonus_dump.h"
 #include "runner/high_items_controller.h"
 #include "runner/enemy_dump.h"
 #include "runner/hero_dump.h"
@@ -61,6 +63,9 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    app.dump().addSection("bonus", [] { return DumpBonus(); });
+    app.dump().addSection(
+        "reward", [] { return DumpReward(); }, {}, CallReward);
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.
