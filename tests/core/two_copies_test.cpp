@@ -43,7 +43,7 @@ fs::path savingScript(const fs::path& dir) {
   const fs::path script = dir / "saving.script";
   std::ofstream out(script);
   for (int i = 0; i < 100000; ++i) out << "call Modules.SaveGameGuide\ncall Modules.SaveCodeRunTerrain\nframes 1\n";
-  out << "until Modules.totalCoin == -1 100000\n";
+  out << "until Modules.totalCoin == -1 86400\n";
   return script;
 }
 
