@@ -241,7 +241,9 @@ void GlCanvas::flush(std::int64_t frame, RenderStats& stats) {
   glUniform2f(orderUniform_, order_, kSceneDepth);
   glActiveTexture(GL_TEXTURE0);
   for (const Batch& b : batches_) {
-    glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture, TextureUse::interface, frame));
+    const bool drawn = b.texture && b.texture->renderTarget;
+    glBindTexture(GL_TEXTURE_2D, drawn ? targetTexture_(b.texture->renderTarget)
+                                       : textures_.get(b.texture, TextureUse::interface, frame));
     glBindSampler(0, b.exact ? unfilteredSampler_ : 0);
     glScissor(b.scissor.x, b.scissor.y, b.scissor.z, b.scissor.w);
     glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT,

@@ -6,6 +6,7 @@
 // any scene, whose depths start at kSceneDepth), so a quad added before an opaque rectangle stays
 // hidden under it and the scene is not shaded there at all.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ constexpr float kSceneDepth = 1.0f / 64.0f;
 
 class GlCanvas final : public Canvas {
  public:
-  explicit GlCanvas(GlTextureCache& textures) : textures_(textures) {}
+  // `targetTexture` gives the colour texture of the render target of an id (0 when it has none).
+  GlCanvas(GlTextureCache& textures, std::function<unsigned(std::uint64_t)> targetTexture)
+      : textures_(textures), targetTexture_(std::move(targetTexture)) {}
   GlCanvas(const GlCanvas&) = delete;
   GlCanvas& operator=(const GlCanvas&) = delete;
   ~GlCanvas() override;
@@ -68,6 +71,7 @@ class GlCanvas final : public Canvas {
   void ensureIndices(std::size_t quads);
 
   GlTextureCache& textures_;
+  std::function<unsigned(std::uint64_t)> targetTexture_;
   GlProgram program_;
   int screenUniform_ = -1;
   int textureUniform_ = -1;

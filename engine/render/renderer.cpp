@@ -21,7 +21,11 @@ const RenderStats& renderStats() { return gStats; }
 
 namespace detail {
 
-Renderer::Renderer(WindowHost& host) : host_(host), scene_(meshes_, textures_), canvas_(textures_) {
+Renderer::Renderer(WindowHost& host)
+    : host_(host), scene_(meshes_, textures_), canvas_(textures_, [this](std::uint64_t id) {
+        const auto it = targets_.find(id);
+        return it == targets_.end() ? 0u : it->second->colorTexture();
+      }) {
   cameras_.reserve(16);
   gStats = {};
 }
@@ -70,6 +74,8 @@ void Renderer::draw() {
     for (std::size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j) std::swap(cameras_[j], cameras_[j - 1]);
   bool screenDrawn = false;
   for (const Camera* camera : cameras_) {
+    // A studio camera draws into a picture only, never over the screen.
+    if (camera->drawOnly && !camera->targetTexture) continue;
     GlFramebuffer* target = camera->targetTexture ? framebufferFor(*camera->targetTexture) : &screen;
     if (!target) continue;
     scene_.draw(*camera, *target, frame, gStats, target == &screen ? &canvas_ : nullptr);
