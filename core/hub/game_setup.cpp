@@ -8,6 +8,7 @@
 #include "core/behaviours/scene_aids_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "progression/page_construct_hero_dump.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
 #include "runner/high_items_controller.h"
@@ -61,6 +62,8 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    app.dump().addSection(
+        "heroPage", [] { return DumpHeroPage(); }, {}, CallHeroPage);
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.
