@@ -35,8 +35,9 @@ void ModelView::buildMesh(const ui::LocalRect& rect, float pixelsPerUnit, Graphi
     target_->resize(w, h);
   cam->targetTexture = target_;
   const glm::vec4 c = color();
-  out.mesh.addQuad({rect.min, {0, 0}, c}, {{rect.max.x, rect.min.y}, {1, 0}, c}, {rect.max, {1, 1}, c},
-                   {{rect.min.x, rect.max.y}, {0, 1}, c}, &target_->picture());
+  // The interface reads a picture's rows from the top; a camera's rows start at the bottom.
+  out.mesh.addQuad({rect.min, {0, 1}, c}, {{rect.max.x, rect.min.y}, {1, 1}, c}, {rect.max, {1, 0}, c},
+                   {{rect.min.x, rect.max.y}, {0, 0}, c}, &target_->picture());
 }
 
 }  // namespace eng

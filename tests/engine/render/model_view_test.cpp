@@ -27,7 +27,8 @@ TEST_F(ModelViews, EachViewShowsItsOwnModelClippedAndUnderLaterWidgets) {
   // Both models stand on the same spot of the world; each view sees only its own.
   EXPECT_TRUE(looksLike(pixelAt(s, 24, 34), {255, 0, 0}, 2)) << "the left view's red model";
   EXPECT_TRUE(looksLike(pixelAt(s, 48, 14), {0, 255, 0}, 2)) << "the right view's green model";
-  EXPECT_TRUE(looksLike(pixelAt(s, 16, 2), {0, 0, 0}, 2)) << "around the model the view is see-through";
+  EXPECT_TRUE(looksLike(pixelAt(s, 16, 10), {0, 0, 0}, 2)) << "around the model the view is see-through";
+  EXPECT_TRUE(looksLike(pixelAt(s, 24, 44), {255, 0, 0}, 2)) << "the raised model shows upright, at the top";
   EXPECT_TRUE(looksLike(pixelAt(s, 48, 34), {0, 0, 0}, 2)) << "the mask cuts the right view's upper half";
   EXPECT_TRUE(looksLike(pixelAt(s, 8, 40), {255, 255, 255}, 2)) << "a later widget lies over the model";
   EXPECT_TRUE(looksLike(pixelAt(s, 40, 20), {0, 255, 0}, 2));
