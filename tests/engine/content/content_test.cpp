@@ -180,13 +180,35 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"template contains itself", "templates/Chunk.json", R"({"name": "Chunk", "children": [{"template": "Chunk"}]})",
                "contains a copy of itself"},
         Broken{"duplicate template name", "templates/more/Coin.json", R"({"name": "Coin"})",
-               "the template name \"Coin\" is already used by"}),
+               "the template name \"Coin\" is already used by"},
+        Broken{"missing descendant", "templates/Chunk.json",
+               R"({"name": "Chunk", "children": [{"template": "Coin", "descendants": {"Mesh/Inner": {"active": false}}}]})",
+               "/children/0/descendants/Mesh/Inner: the template has no descendant \"Mesh/Inner\""},
+        Broken{"descendants outside a copy", "templates/Chunk.json",
+               R"({"name": "Chunk", "descendants": {"A": {}}})", "/descendants: only a copy of a template"}),
     [](const ::testing::TestParamInfo<Broken>& info) {
       std::string n = info.param.what;
       for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+TEST(Content, ACopyChangesObjectsInsideItWithoutTouchingTheTemplate) {
+  const fs::path dir = goodContent();
+  write(dir / "templates/GoldCoin.json", R"({"template": "Coin", "name": "GoldCoin",
+    "descendants": {"Mesh": {"active": false, "components": [{"class": "Prop", "label": "gold"}],
+                             "children": [{"name": "Shine"}]}}})");
+  eng::testing::TestApp t(dir, "Main");
+  eng::World& w = t.world();
+  eng::GameObject* gold = w.instantiate(w.findTemplate("GoldCoin"), {0, 0, 0});
+  eng::GameObject* mesh = gold->findChild("Mesh");
+  ASSERT_TRUE(mesh);
+  EXPECT_FALSE(mesh->activeSelf());
+  EXPECT_EQ(mesh->getComponent<Prop>()->label, "gold");
+  EXPECT_TRUE(mesh->findChild("Shine"));
+  EXPECT_EQ(gold->getComponent<Prop>()->label, "coin") << "the copy keeps the template's own fields";
+  EXPECT_FALSE(w.findTemplate("Coin").root->findChild("Mesh")->getComponent<Prop>()) << "the template is untouched";
+}
 
 TEST(Content, LoadingASceneReplacesTheCurrentOneButKeepsWhatSurvivesLoads) {
   eng::testing::TestApp t(goodContent(), "Main");
