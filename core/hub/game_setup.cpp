@@ -27,6 +27,8 @@ constexpr std::pair<std::string_view, void (*)()> kScriptOperations[] = {
     {"SaveIndexRunTerrain", &Modules::SaveIndexRunTerrain},
     {"SaveCodeRunTerrain", &Modules::SaveCodeRunTerrain},
     {"SaveGameGuide", &Modules::SaveGameGuide},
+    {"SaveBodyHero", &Modules::SaveBodyHero},
+    {"SaveSkisHero", &Modules::SaveSkisHero},
 };
 
 bool callModules(std::string_view operation, std::string_view, std::string& error) {
