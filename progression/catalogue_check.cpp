@@ -54,19 +54,22 @@ std::vector<std::string> CheckAndKeepSound(std::vector<eng::Template>& heroes, s
   keepSound(heroes, problems, [&](const eng::Template& entry) -> std::string {
     const HeroController* hero = HeroOf(entry);
     if (!hero) return "a hero template needs a HeroController";
-    if (!heroCodes.insert(hero->idHero).second) return "the hero code \"" + hero->idHero + "\" is taken by another hero";
+    if (heroCodes.contains(hero->idHero)) return "the hero code \"" + hero->idHero + "\" is taken by another hero";
     if (!wholeCoins(hero->costHero)) return "costHero must be a whole number of coins, 0 or more";
     if (const auto empty = emptyClipFields(*hero); !empty.empty()) return "no clip in " + empty.front();
+    // Only an entry that stays takes its code and its body.
+    heroCodes.insert(hero->idHero);
     bodies.insert(hero->codeBody);
     return {};
   });
   keepSound(boards, problems, [&](const eng::Template& entry) -> std::string {
     const SkisController* skis = SkisOf(entry);
     if (!skis) return "a board template needs a SkisController";
-    if (!boardCodes.insert(skis->idSkis).second) return "the board code \"" + skis->idSkis + "\" is taken by another board";
+    if (boardCodes.contains(skis->idSkis)) return "the board code \"" + skis->idSkis + "\" is taken by another board";
     if (!wholeCoins(skis->costSkis)) return "costSkis must be a whole number of coins, 0 or more";
     for (const std::string& body : bodies)
       if (!attachesTo(entry, body)) return "no attachment (ItemAddHero) for the hero body \"" + body + "\"";
+    boardCodes.insert(skis->idSkis);
     return {};
   });
   return problems;
