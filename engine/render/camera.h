@@ -12,8 +12,9 @@
 // "everything" / "nothing". viewport: x, y, width, height as parts of the target (0..1).
 //
 // A studio camera ("drawOnly": PATH) draws only the meshes of that object and below it (of its
-// culling mask's layers), without the world's fog, bend or particles, and only into a render
-// target: a model shown inside the interface (ModelView). "light": PATH gives any camera a light
+// culling mask's layers), without the world's fog, bend or particles, only into a render target,
+// and only in frames whose interface shows that target, and when what it shows moved since it
+// last drew: a model inside the interface (ModelView). "light": PATH gives any camera a light
 // of its own instead of the scene's sun.
 #include <glm/glm.hpp>
 

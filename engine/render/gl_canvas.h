@@ -40,6 +40,8 @@ class GlCanvas final : public Canvas {
   // True when one opaque rectangle covers the whole of this screen rectangle (pixels), so nothing
   // a camera draws there can show.
   bool hides(glm::vec2 min, glm::vec2 max) const;
+  // Whether a quad showing the render target of this id is drawn this frame (not wholly clipped).
+  bool showsTarget(std::uint64_t id) const;
 
   void add(const CanvasQuad& quad) override;
   void addCorners(const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color, const Image* texture,
@@ -91,6 +93,7 @@ class GlCanvas final : public Canvas {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::vector<OpaqueVertex> opaque_;  // four corners each, bottom left going round
+  std::vector<std::uint64_t> shownTargets_;  // render targets the frame's quads show
   std::vector<std::uint32_t> indexScratch_;
 };
 

@@ -143,6 +143,44 @@ void ScenePass::collect(const Camera& camera, const View& v, const FrameState& f
   if (!camera.drawOnly) collectParticles(camera);
 }
 
+namespace {
+// FNV-1a, over the bytes of plain values.
+struct Digest {
+  std::uint64_t value = 1469598103934665603ull;
+  template <class T>
+  void add(const T& v) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+    for (std::size_t i = 0; i < sizeof(T); ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+  }
+};
+}  // namespace
+
+std::uint64_t ScenePass::studioLook(const Camera& camera, glm::ivec2 targetSize, const FrameState& frame) {
+  Digest d;
+  d.add(camera.transform().localToWorld());
+  d.add(glm::vec4(camera.fieldOfView, camera.orthographicSize, camera.nearClip, camera.farClip));
+  d.add(camera.backgroundColor);
+  d.add(targetSize);
+  d.add(frame.toLight);
+  d.add(frame.lightColor);
+  d.add(frame.ambientSky);
+  d.add(frame.ambientGround);
+  if (const Light* light = camera.light.get()) {
+    d.add(light->transform().localToWorld());
+    d.add(light->color * light->intensity);
+  }
+  const GameObject* only = camera.drawOnly.get();
+  if (only && only->activeInHierarchy())
+    collectUnder(*only, [&](const MeshRenderer& r) {
+      if (!camera.cullingMask.has(r.gameObject().layer())) return;
+      d.add(r.mesh.get());
+      d.add(r.material.get());
+      if (r.material) d.add(r.material->color());
+      d.add(r.transform().localToWorld());
+    });
+  return d.value;
+}
+
 void ScenePass::collectUnder(const GameObject& object, const std::function<void(const MeshRenderer&)>& consider) {
   scratch_.clear();
   object.getComponents(scratch_);

@@ -42,6 +42,10 @@ class ScenePass {
   // target. Scenes draw at depths from kSceneDepth on, behind the whole interface.
   void draw(const Camera& camera, GlFramebuffer& target, const FrameState& frame, RenderStats& stats,
             GlCanvas* interface);
+  // A digest of everything a studio camera's picture depends on (its placement and lens, the
+  // light, and each mesh, material, colour and placement it would draw): while it stays the same,
+  // the picture drawn last is still right.
+  std::uint64_t studioLook(const Camera& camera, glm::ivec2 targetSize, const FrameState& frame);
 
  private:
   struct Item {

@@ -28,7 +28,7 @@ eng::Options options(eng::HostKind host, const char* benchmark) {
   return o;
 }
 
-bool startRun(eng::App& app, const char* benchmark) {
+bool openMenu(eng::App& app, const char* benchmark) {
   if (!app.start(velloranSetup())) {
     std::printf("%s: the game did not start; nothing measured\n", benchmark);
     return false;
@@ -37,6 +37,11 @@ bool startRun(eng::App& app, const char* benchmark) {
     std::printf("%s: the menu never showed; nothing measured\n", benchmark);
     return false;
   }
+  return true;
+}
+
+bool startRun(eng::App& app, const char* benchmark) {
+  if (!openMenu(app, benchmark)) return false;
   Modules::gameGuide = "NO";
   app.runFrame(kFrame);
   eng::input().pointerDown({240, 400});
