@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/render_stats.h"
 #include "engine/view/model_view.h"
 #include "engine/scene/world.h"
 #include "offscreen_app.h"
@@ -48,6 +49,23 @@ TEST_F(ModelViews, CopyOfARowDrawsIntoATargetOfItsOwn) {
   EXPECT_EQ(copy->findChild("Studio")->getComponent<Camera>()->targetTexture, copied->target());
   EXPECT_EQ(original->target()->width(), 32);
   EXPECT_EQ(original->target()->height(), 48);
+}
+
+TEST_F(ModelViews, StudioCamerasDrawOnlyWhatIsShownAndHasMoved) {
+  World& world = app->world();
+  app->frames(1);
+  EXPECT_EQ(renderStats().cameras, 2) << "both pictures are drawn once";
+  app->frames(1);
+  EXPECT_EQ(renderStats().cameras, 0) << "nothing moved: the pictures drawn stay";
+  world.findPath("Canvas/Left/Model")->transform().setLocalPosition({0.5f, 1.0f, 0.0f});
+  app->frames(1);
+  EXPECT_EQ(renderStats().cameras, 1) << "the moved model's picture is drawn again";
+  EXPECT_TRUE(looksLike(pixelAt(app->screen(), 26, 34), {255, 0, 0}, 2));
+  // A view the interface does not show (its row hidden) costs no drawing even as its model moves.
+  world.findPath("Canvas/Clip")->setActive(false);
+  world.findPath("Canvas/Clip/Right/Model")->transform().setLocalPosition({0.5f, 0.0f, 0.0f});
+  app->frames(1);
+  EXPECT_EQ(renderStats().cameras, 0);
 }
 
 }  // namespace
