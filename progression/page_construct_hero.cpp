@@ -181,12 +181,22 @@ void PageConstructHero::showBadge(eng::Picture* badge, const std::string& icon) 
   badge->setColor(c);
 }
 
-void PageConstructHero::showCaption(eng::Label* caption, float cost, bool chosen, bool unlocked, std::string& remembered) {
+void PageConstructHero::showStatus(bool heroes, float cost) {
   AllLanguages::EnsureBuilt();
-  remembered = chosen     ? language_labels::TextOf(AllLanguages::heroSelected)
-               : unlocked ? language_labels::TextOf(AllLanguages::heroUnlocked)
-                          : std::to_string(std::llround(cost));
-  if (caption) caption->setText(remembered);
+  const std::string& code = heroes ? codeHeroChoose : codeSkisChoose;
+  const Modules::StringList& unlocked = heroes ? Modules::listHeroUnlock : Modules::listSkisUnlock;
+  std::string& remembered = heroes ? valueOriginButBuyHero : valueOriginButBuySkis;
+  remembered = code == (heroes ? Modules::codeHeroUse : Modules::codeSkisUse)
+                   ? language_labels::TextOf(AllLanguages::heroSelected)
+               : std::find(unlocked.begin(), unlocked.end(), code) != unlocked.end()
+                   ? language_labels::TextOf(AllLanguages::heroUnlocked)
+                   : std::to_string(std::llround(cost));
+  if (eng::Label* caption = (heroes ? textValueHero : textValueSkis).get()) {
+    caption->setText(remembered);
+    // An error still showing keeps its colour until it ends.
+    if (!(heroes ? showErrorHero : showErrorSkis)) caption->setColor(heroes ? colorOriginButBuyHero : colorOriginButBuySkis);
+  }
+  shownCode_ = code;
 }
 
 void PageConstructHero::LoadHeroChoose() {
@@ -207,12 +217,7 @@ void PageConstructHero::LoadHeroChoose() {
   hero->CallAniMenu(hero->aniIdleMenu, 1.0f, true);
   showBadge(iconHeroSale.get(), hero->iconSale);
   setNote(textNoteHero.get(), described(AllLanguages::heroInfoHero, hero->noteHero));
-  const bool unlocked =
-      std::find(Modules::listHeroUnlock.begin(), Modules::listHeroUnlock.end(), codeHeroChoose) != Modules::listHeroUnlock.end();
-  showCaption(textValueHero.get(), hero->costHero, codeHeroChoose == Modules::codeHeroUse, unlocked,
-              valueOriginButBuyHero);
-  if (textValueHero && !showErrorHero) textValueHero->setColor(colorOriginButBuyHero);
-  shownCode_ = codeHeroChoose;
+  showStatus(true, hero->costHero);
   if (std::size_t(i) < audioHero.size()) PlayAudioHero(audioHero[std::size_t(i)]);
 }
 
@@ -237,12 +242,7 @@ void PageConstructHero::LoadSkisChoose() {
   }
   showBadge(iconSkisSale.get(), skis->iconSale);
   setNote(textNoteSkis.get(), described(AllLanguages::heroInfoHoverboard, skis->noteSkis));
-  const bool unlocked =
-      std::find(Modules::listSkisUnlock.begin(), Modules::listSkisUnlock.end(), codeSkisChoose) != Modules::listSkisUnlock.end();
-  showCaption(textValueSkis.get(), skis->costSkis, codeSkisChoose == Modules::codeSkisUse, unlocked,
-              valueOriginButBuySkis);
-  if (textValueSkis && !showErrorSkis) textValueSkis->setColor(colorOriginButBuySkis);
-  shownCode_ = codeSkisChoose;
+  showStatus(false, skis->costSkis);
 }
 
 void PageConstructHero::PlayAudioHero(const eng::AudioClipRef& audioPlay) {

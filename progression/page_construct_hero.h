@@ -86,8 +86,9 @@ class PageConstructHero : public eng::Behaviour {
   // The buy button of either tab: steps 1 to 5 of a purchase or a choice.
   void buyOrChoose(bool heroes);
   void showError(bool heroes, const std::string& textError);
-  // The price, or heroSelected for the chosen code, or heroUnlocked; remembered for after an error.
-  void showCaption(eng::Label* caption, float cost, bool chosen, bool unlocked, std::string& remembered);
+  // The caption of the code looked at: its price, or heroSelected for the chosen code, or
+  // heroUnlocked; remembered for after an error. The buy button acts on that code from now.
+  void showStatus(bool heroes, float cost);
   void showBadge(eng::Picture* badge, const std::string& icon);
   void leavePage();
 
