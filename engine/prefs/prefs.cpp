@@ -313,6 +313,10 @@ std::string Prefs::serialize() const {
 }
 
 void Prefs::commit() {
+  if (holding_ > 0) {
+    commitAsked_ = true;
+    return;
+  }
   if (writer_) {
     writer_->write(serialize());
     return;
@@ -331,6 +335,12 @@ void Prefs::writeInBackground() {
 
 void Prefs::endFrame() {
   if (!writer_) flush();
+}
+
+Prefs::CommitTogether::~CommitTogether() {
+  if (--prefs_.holding_ > 0 || !prefs_.commitAsked_) return;
+  prefs_.commitAsked_ = false;
+  prefs_.commit();
 }
 
 void Prefs::flush() {

@@ -74,6 +74,19 @@ class Prefs {
   // moment, never the file: what is on the disk is always a whole store.
   void writeInBackground();
 
+  // While one is alive, commits only take note; the last one to go commits once if any was asked
+  // for. Values that belong together (a price paid and what it bought) reach the disk together.
+  class CommitTogether {
+   public:
+    explicit CommitTogether(Prefs& prefs) : prefs_(prefs) { ++prefs_.holding_; }
+    ~CommitTogether();
+    CommitTogether(const CommitTogether&) = delete;
+    CommitTogether& operator=(const CommitTogether&) = delete;
+
+   private:
+    Prefs& prefs_;
+  };
+
   const std::filesystem::path& file() const { return file_; }
   std::size_t size() const { return values_.size(); }
 
@@ -90,6 +103,8 @@ class Prefs {
   std::map<std::string, Value, std::less<>> values_;
   bool unflushed_ = false;
   std::unique_ptr<detail::BackgroundWriter> writer_;
+  int holding_ = 0;          // live CommitTogether scopes
+  bool commitAsked_ = false;  // a commit was asked for while they held it
 };
 
 }  // namespace eng
