@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <map>
-#include <mutex>
 
+#include "services/room/enet_init.h"
 #include "services/room/protocol.h"
 #include "services/room/room_service.h"
 
@@ -21,14 +21,6 @@ std::string addressText(const ENetAddress& address) {
 }
 
 }  // namespace
-
-bool initEnet(std::string& error) {
-  static std::once_flag once;
-  static int result = 0;
-  std::call_once(once, [] { result = enet_initialize(); });
-  if (result != 0) error = "ENet could not start";
-  return result == 0;
-}
 
 struct Server::Impl final : Outbox {
   struct Traffic {

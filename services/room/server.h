@@ -40,7 +40,4 @@ class Server {
   std::unique_ptr<Impl> impl_;
 };
 
-// ENet's process-wide set-up, once, from whichever thread comes first.
-bool initEnet(std::string& error);
-
 }  // namespace room

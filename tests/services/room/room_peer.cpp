@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/room/server.h"
+#include "services/room/enet_init.h"
 
 namespace room::testing {
 
