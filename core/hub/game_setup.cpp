@@ -8,6 +8,8 @@
 #include "core/behaviours/scene_aids_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "multiplayer/race_dump.h"
+#include "multiplayer/room_server_setting.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
 #include "runner/high_items_controller.h"
@@ -44,6 +46,9 @@ eng::GameSetup velloranSetup() {
   eng::GameSetup setup;
   setup.defaultScene = "Loading";
   setup.flags.push_back({std::string(kDevAidsFlag), "show the frame-rate overlay and the other development aids"});
+  setup.flags.push_back({std::string(kRoomServerFlag),
+                         "the race room server, or off (default 127.0.0.1:47800, served by the game when free)",
+                         "HOST:PORT"});
   setup.onStart = [](eng::App& app) {
     app.dump().addSection(
         "Modules", [] { return Modules::Dump(); },
@@ -61,6 +66,8 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    app.dump().addSection("race", [] { return DumpRace(); }, {}, CallRace);
+    ConfigureRoomServer(app);
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.

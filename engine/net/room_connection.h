@@ -67,6 +67,8 @@ class RoomConnection {
   int actor() const { return actor_; }
   bool isMaster() const { return inRoom() && actor_ == master_; }
   const RoomInfo& room() const { return room_; }
+  // The players in the room, in joining order.
+  const std::vector<int>& players() const { return players_; }
   const std::vector<::room::RoomEntry>& roomList() const { return roomList_; }
   int roundTripMs() const { return link_.roundTripMs(); }
 
