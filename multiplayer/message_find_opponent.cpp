@@ -149,7 +149,10 @@ void MessageFindOpponent::RunCountTime() {
   }
   cancelInvoke();
   counting_ = false;
-  if (NetworkMagnager* manager = NetworkMagnager::Current()) manager->StartGame();
+  if (NetworkMagnager* manager = NetworkMagnager::Current()) {
+    manager->AwaitStart();
+    manager->StartGame();
+  }
 }
 
 void MessageFindOpponent::UpdateAvatarEnemy() {

@@ -72,13 +72,17 @@ void NetworkMagnager::ForgetHandshake() {
   cancelInvoke("RaceStartTimeout");
 }
 
+void NetworkMagnager::AwaitStart() {
+  if (handshakeStarted_ || !eng::net::roomConnection().inRoom()) return;
+  handshakeStarted_ = true;
+  invoke("RaceStartTimeout", kStartTimeoutSeconds);
+}
+
 void NetworkMagnager::StartGame() {
   auto& connection = eng::net::roomConnection();
-  if (!connection.inRoom() || handshakeStarted_) return;
-  handshakeStarted_ = true;
-  // Both sides give the handshake its time; only the master carries it out.
-  invoke("RaceStartTimeout", kStartTimeoutSeconds);
-  if (!connection.isMaster()) return;
+  // Only the master starts a race; a joiner's call changes nothing.
+  if (!connection.isMaster() || syncServerDone_) return;
+  AwaitStart();
   connection.setRoomOpen(false);
   // A stream object made for an earlier opponent of this room serves the next one too.
   if (tranSyncServer && !syncWrite) syncWrite = connection.instantiate(tranSyncServer.name, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));

@@ -38,6 +38,8 @@ class NetworkMagnager final : public eng::Behaviour,
   // Connects (hosting the server on loopback when nobody does) unless connected or connecting.
   void Connect();
   void StartGame();
+  // The countdown is over on this side: a race not started within 10 s leaves the room.
+  void AwaitStart();
   void SyncAvatar();
   void KickPlayer();
   void CancelRoom();
