@@ -7,6 +7,8 @@
 //   # start-after: S             start this game S seconds after the others
 //   # same-within: FILE PATH MS  after the games, PATH of the dump FILE each game wrote into its
 //                                data folder differs by at most MS between the games
+//   # files: FOLDER              copies the files of FOLDER (beside the scripts) into each game's
+//                                data folder, which is where a game's relative paths start
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -37,6 +39,7 @@ struct Directives {
   std::optional<double> stopServerAfter;
   double startAfter = 0.0;
   std::vector<std::string> sameWithin;  // "FILE PATH MS"
+  std::string files;
 };
 
 Directives readDirectives(const fs::path& script) {
@@ -54,6 +57,7 @@ Directives readDirectives(const fs::path& script) {
     if (auto v = value("stop-server-after")) d.stopServerAfter = std::stod(*v);
     if (auto v = value("start-after")) d.startAfter = std::stod(*v);
     if (auto v = value("same-within")) d.sameWithin.push_back(*v);
+    if (auto v = value("files")) d.files = *v;
   }
   return d;
 }
@@ -142,6 +146,8 @@ int main(int argc, char** argv) {
   auto launch = [&](std::size_t i) {
     games[i].folder = data / scripts[i].stem().extension().string().substr(1);
     fs::create_directories(games[i].folder);
+    if (!directives[0].files.empty())
+      fs::copy(scripts[0].parent_path() / directives[0].files, games[i].folder, fs::copy_options::recursive);
     std::vector<std::string> args = {game, "--headless", "--paced", "--seed", "1", "--data-dir",
                                      games[i].folder.string(), "--script", fs::absolute(scripts[i]).string(),
                                      "--room-server", address};
