@@ -68,7 +68,7 @@ void RoomLink::work(::room::Address address) {
     }
     for (Outgoing& o : sending) {
       ENetPacket* packet =
-          enet_packet_create(o.bytes.data(), o.bytes.size(), o.stream ? 0 : ENET_PACKET_FLAG_RELIABLE);
+          enet_packet_create(o.bytes.data(), o.bytes.size(), o.stream ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE);
       if (enet_peer_send(peer, o.stream ? ::room::kStreamChannel : ::room::kReliableChannel, packet) != 0)
         enet_packet_destroy(packet);
     }

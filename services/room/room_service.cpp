@@ -4,8 +4,8 @@
 
 namespace room {
 namespace {
-// Enough for any list a lobby shows, and well inside one message.
-constexpr std::size_t kListedRooms = 500;
+// More than a lobby shows, and small enough to send to a big lobby a few times a second.
+constexpr std::size_t kListedRooms = 100;
 // A player's objects have view numbers of its own range, so peers never pick the same one.
 constexpr std::uint16_t kViewsPerActor = 1000;
 }  // namespace

@@ -13,6 +13,7 @@ namespace room {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto kListPushInterval = std::chrono::milliseconds(1000);
 
 std::string addressText(const ENetAddress& address) {
   char ip[64] = "?";
@@ -35,6 +36,7 @@ struct Server::Impl final : Outbox {
   std::map<PeerId, ENetPeer*> peers;
   std::map<PeerId, Traffic> traffic;
   PeerId nextId = 1;
+  Clock::time_point lastListPush{};
 
   explicit Impl(ServerOptions o) : options(std::move(o)), rooms(*this, [this](const std::string& line) { log(line); }) {
     if (!options.log) options.log = [](const std::string&) {};
@@ -52,7 +54,8 @@ struct Server::Impl final : Outbox {
     if (it == peers.end()) return;
     const Bytes bytes = encode(message);
     const bool streamed = message.type == Type::streamed;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), streamed ? 0 : ENET_PACKET_FLAG_RELIABLE);
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
+                                             streamed ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE);
     if (enet_peer_send(it->second, streamed ? kStreamChannel : kReliableChannel, packet) != 0)
       enet_packet_destroy(packet);
   }
@@ -151,7 +154,13 @@ void Server::serviceOnce(int timeoutMs) {
     impl_->handle(event);
     got = enet_host_check_events(impl_->host, &event);
   }
-  impl_->rooms.pushRoomLists();
+  // Lists go out a few times a second at most: a lobby of thousands would otherwise get a list
+  // for every room made or left.
+  const auto now = Clock::now();
+  if (now - impl_->lastListPush >= kListPushInterval) {
+    impl_->lastListPush = now;
+    impl_->rooms.pushRoomLists();
+  }
   enet_host_flush(impl_->host);
 }
 

@@ -71,7 +71,7 @@ void RoomPeer::send(const Message& message) {
 
 void RoomPeer::sendRaw(const Bytes& bytes, std::uint8_t channel, bool reliable) {
   if (!peer_) return;
-  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
   if (enet_peer_send(peer_, channel, packet) != 0) enet_packet_destroy(packet);
   enet_host_flush(host_);
 }
