@@ -55,6 +55,13 @@ void HeroController::ReStart() {
   invokeRepeating("CheckCeintBlock", 0.5f, 0.5f);
 }
 
+void HeroController::fixedUpdate() {
+  if (onlyShowMenu >= 1) return;
+  // In a rise or a flight the hero goes where the move takes it.
+  if (Modules::statusGame == StatusGame::play && !mesStartJump && !InFlight()) RunOntoSurface();
+  CapFallStep();
+}
+
 void HeroController::update() {
   if (onlyShowMenu >= 1 || Modules::statusGame == StatusGame::stop) return;
   ReturnRunBasic();

@@ -6,8 +6,9 @@
 // back to the lane the hero came from), hero_stumble (stumbles and the chaser's distance),
 // hero_crash (crashes and the end of a run), item_pick_up (the items it picks up and what they
 // give), item_power_ups (power-ups ending and excluding each other), hero_skis (the hoverboard),
-// hero_run_onto (up ramps onto roofs), hero_physics (impulses, gravity, ground test), hero_camera
-// (the follow lag) and hero_controller.cpp (start, restart, menu copies and the frame step).
+// hero_run_onto (up ramps onto roofs), hero_fall_step (no fall through the ground), hero_physics
+// (impulses, gravity, ground test), hero_camera (the follow lag) and hero_controller.cpp (start,
+// restart, menu copies and the frame steps).
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -266,7 +267,7 @@ class HeroController : public eng::Behaviour {
   void awake() override;
   void start() override;
   void update() override;
-  // Before each physics step (hero_run_onto.cpp).
+  // Before each physics step: onto ramps and roofs, and no fall through the ground.
   void fixedUpdate() override;
 
  private:
@@ -292,6 +293,8 @@ class HeroController : public eng::Behaviour {
   void EndFlightsFor(TypeItems flight);
   // Sets the hero on a ramp or roof the track brings under it (hero_run_onto.cpp).
   void RunOntoSurface();
+  // Cuts the next physics step's fall short of the first surface it would pass (hero_fall_step.cpp).
+  void CapFallStep();
   // The run camera (hero_camera.cpp), found under the main page; null outside the main scene.
   CameraController* RunCamera() const;
   void ResetCameraFollow() const;

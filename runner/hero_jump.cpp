@@ -127,6 +127,13 @@ void HeroController::RunJumpHero() {
 }
 
 void HeroController::SetFallJumpHero() {
+  // The top of a wall ride: the board leaves the wall, back to the lane it came from.
+  if (handleJumpSkisWall != 0) {
+    handleJumpSkisWall = 0;
+    GetCollWhenBack();
+    HandleBackHero(0.5f);
+    return;
+  }
   RemoveSpeedSlow();
   // A jet pack or hoverbike holds the hero at the top for as long as its panel is shown.
   if (PanelShowUseItem::Shown(TypeItems::jetpack) || PanelShowUseItem::Shown(TypeItems::hoverbike)) return;

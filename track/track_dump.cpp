@@ -1,5 +1,6 @@
 #include "track/track_dump.h"
 
+#include "core/hub/modules.h"
 #include "engine/scene/transform.h"
 #include "track/terrain_controller.h"
 #include "track/terrain_information.h"
@@ -17,5 +18,6 @@ eng::Json DumpTrack() {
                    {"codes", codes},
                    {"positions", terrain ? eng::Json(terrain->ShownPositions()) : eng::Json::array()},
                    {"firstZ", first ? eng::Json(first->transform().localPosition().z) : eng::Json()},
-                   {"mostRestoredInFrame", TerrainInformation::mostRestoredInFrame}};
+                   {"mostRestoredInFrame", TerrainInformation::mostRestoredInFrame},
+                   {"backdrop", Modules::panelFakeCity && Modules::panelFakeCity->activeInHierarchy()}};
 }

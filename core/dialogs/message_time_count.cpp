@@ -2,6 +2,7 @@
 
 #include "core/behaviours/language_labels.h"
 #include "core/dialogs/update_count_time.h"
+#include "core/hub/modules.h"
 #include "engine/base/log.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
@@ -15,6 +16,17 @@ ENG_REGISTER(MessageTimeCount) {
       .field("numberBegin", &MessageTimeCount::numberBegin)
       .field("textStartIn", &MessageTimeCount::textStartIn);
   c.method("StartCount", &MessageTimeCount::StartCount);
+}
+
+void MessageTimeCount::onEnable() {
+  eng::GameObject* prompt = Modules::panelGameGuide.get();
+  hidPrompt_ = prompt && prompt->activeSelf();
+  if (hidPrompt_) prompt->setActive(false);
+}
+
+void MessageTimeCount::onDisable() {
+  if (hidPrompt_ && Modules::panelGameGuide) Modules::panelGameGuide->setActive(true);
+  hidPrompt_ = false;
 }
 
 void MessageTimeCount::StartCount() {

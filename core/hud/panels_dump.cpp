@@ -3,6 +3,7 @@
 #include "core/hud/button_item_buy.h"
 #include "core/hub/modules.h"
 #include "core/hud/panel_show_use_item.h"
+#include "core/pages/page_main_game.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -46,13 +47,32 @@ eng::Json boosts() {
   return list;
 }
 
-// The "+N" effects over the run that are still there.
-int effects() {
-  eng::GameObject* container = Modules::containEffectAddPoint.get();
-  int count = 0;
-  if (container)
-    for (int i = 0; i < container->childCount(); ++i) count += container->child(i)->findChild("TextXPoint") ? 1 : 0;
-  return count;
+// The texts of the "+N" effects still standing over `parent`.
+eng::Json effectTexts(const eng::GameObject* parent) {
+  eng::Json texts = eng::Json::array();
+  if (!parent) return texts;
+  for (int i = 0; i < parent->childCount(); ++i) {
+    const eng::GameObject* text = parent->child(i)->findChild("TextXPoint");
+    const auto* label = text ? text->getComponent<eng::Label>() : nullptr;
+    if (label) texts.push_back(label->text());
+  }
+  return texts;
+}
+
+// The menu counters' "+N" effects, by counter.
+eng::Json counterEffects() {
+  const PageMainGame* page = PageMainGame::Current();
+  if (!page) return eng::Json::object();
+  return {{"skis", effectTexts(page->parentSkis.get())}, {"keys", effectTexts(page->parentKey.get())}};
+}
+
+// The high-score marker: whether it is up, and the distance label that belongs to it.
+eng::Json marker() {
+  const eng::GameObject* panel = Modules::panelHighScoreNow.get();
+  const eng::Label* distance = Modules::textHighScore.get();
+  return {{"shown", panel && panel->activeInHierarchy()},
+          {"distance", distance ? distance->text() : std::string()},
+          {"distanceShown", distance && distance->gameObject().activeInHierarchy()}};
 }
 
 }  // namespace
@@ -60,5 +80,11 @@ int effects() {
 eng::Json DumpPanels() {
   eng::Json shown = timers();
   const std::size_t count = shown.size();
-  return {{"count", count}, {"timers", std::move(shown)}, {"boosts", boosts()}, {"effects", effects()}};
+  return {{"count", count},
+          {"timers", std::move(shown)},
+          {"boosts", boosts()},
+          {"effects", effectTexts(Modules::containEffectAddPoint.get()).size()},
+          {"counterEffects", counterEffects()},
+          {"marker", marker()},
+          {"guideShown", Modules::panelGameGuide && Modules::panelGameGuide->activeInHierarchy()}};
 }

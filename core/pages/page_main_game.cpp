@@ -170,6 +170,8 @@ void PageMainGame::ResetGame() {
   show(containUIMenu, true);
   show(containUIPlay, false);
   if (textCoinPlay) textCoinPlay->setText("0");
+  // The marker's distance belongs to the last run; the next marker shows its own as it appears.
+  if (textHighScore) textHighScore->setText("");
 
   Modules::PlayAudioClipLoop(Modules::audioBackgrond, &gameObject());
 

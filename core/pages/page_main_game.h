@@ -237,6 +237,8 @@ class PageMainGame : public eng::Behaviour {
   void beginRun();
   void readKeys();
   void swipe(bool horizontal, bool positive);
+  // Takes a menu counter's new total: true when it changed, with "+N" shown over `parent` for a gain.
+  bool CatchUpCounter(int total, int& oldValue, eng::GameObject* parent);
 
   float bestBeforeRun_ = 0.0f;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
 #include "localisation/all_languages.h"
+#include "track/score_text.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ void PageMainGame::UpdateAvatarEnemy() {
     // The marker's own placeholder picture stays on "Avatar".
     language_labels::SetText(label, AllLanguages::playHighScore, language_labels::FontList::A);
   }
+  // The distance shows with the marker, also in the tutorial, where no score counts it down.
+  if (Modules::textHighScore)
+    Modules::textHighScore->setText(RoundedText(Modules::totalScoreNow - Modules::scorePlayer));
 }
 
 eng::Routine PageMainGame::LoadImage(std::string url) {
@@ -80,14 +84,16 @@ eng::Routine PageMainGame::LoadImage(std::string url) {
 
 void PageMainGame::EffectAddSkisKeys() {
   if (Modules::statusGame != StatusGame::menu) return;
-  if (Modules::totalSkis != oldValueSkis) {
-    invoke("UpdateNewTotalSkis", 0.3f);
-    oldValueSkis = Modules::totalSkis;
-  }
-  if (Modules::totalKey != oldValueKeys) {
-    invoke("UpdateNewTotalKey", 0.3f);
-    oldValueKeys = Modules::totalKey;
-  }
+  if (CatchUpCounter(Modules::totalSkis, oldValueSkis, parentSkis.get())) invoke("UpdateNewTotalSkis", 0.3f);
+  if (CatchUpCounter(Modules::totalKey, oldValueKeys, parentKey.get())) invoke("UpdateNewTotalKey", 0.3f);
+}
+
+bool PageMainGame::CatchUpCounter(int total, int& oldValue, eng::GameObject* parent) {
+  if (total == oldValue) return false;
+  // A gain pops up over its counter; boards or keys spent in a run just count down.
+  if (total > oldValue) Modules::ShowPanelEffectAddPoint(total - oldValue, glm::vec3(0.0f), parent, 0.3f);
+  oldValue = total;
+  return true;
 }
 
 void PageMainGame::UpdateNewTotalSkis() {
