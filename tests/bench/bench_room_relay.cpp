@@ -302,7 +302,9 @@ Result measure(std::uint16_t port, bool relay) {
   for (int t = 0; t < kClientThreads; ++t)
     threads.emplace_back([&, t] {
       pinClient(t);
-      const bool ok = groups[t]->setUp("t" + std::to_string(t));
+      std::string tag = "t";
+      tag += std::to_string(t);
+      const bool ok = groups[t]->setUp(tag);
       {
         std::lock_guard lock(setMutex);
         allSet = allSet && ok;

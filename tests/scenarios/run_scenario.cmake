@@ -9,8 +9,10 @@ if(scenario_content)
   set(content_args --content-dir ${scenario_content})
 endif()
 
+# Only race scenarios reach a room server: here going online finds no network.
 foreach(script ${scripts})
   execute_process(COMMAND ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args}
+                          --room-server off
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${script} failed (${result}):\n${output}\nlog: ${DATA}/velloran.log")

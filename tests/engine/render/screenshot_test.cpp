@@ -155,7 +155,9 @@ TEST(PictureCodec, APeersPictureIsCheckedForItsBytesAndItsSidesBeforeDecoding) {
     std::string error;
     EXPECT_EQ(decodeImage(jpeg, c.maxBytes, c.maxWidth, c.maxHeight, out, error, 3), c.decodes) << c.what;
     EXPECT_EQ(error.empty(), c.decodes) << c.what << ": " << error;
-    if (c.decodes) EXPECT_EQ(out.width, 130);
+    if (c.decodes) {
+      EXPECT_EQ(out.width, 130);
+    }
   }
 }
 

@@ -83,9 +83,13 @@ TEST_F(RoomServerTest, CreateNamesRoomsAndRefusesATakenName) {
   EXPECT_EQ(refused->refusedType, Type::createRoom);
   EXPECT_NE(refused->text.find("exists"), std::string::npos);
 
-  // The lobby hears of the room without asking.
+  // The lobby hears of the room without asking, within a second or so.
   Message list;
-  for (auto m = b->expect(Type::roomList); m; m = b->expect(Type::roomList, 300ms)) list = *m;
+  while (list.rooms.empty()) {
+    auto m = b->expect(Type::roomList);
+    ASSERT_TRUE(m) << "no list names the room";
+    list = *m;
+  }
   ASSERT_EQ(list.rooms.size(), 1u);
   EXPECT_EQ(list.rooms[0], (RoomEntry{"room-1", 1, 2, true}));
 }
