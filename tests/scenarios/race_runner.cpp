@@ -3,7 +3,8 @@
 // starts on a free port, or against none ("# server: none": the first game to go online hosts,
 // on that same free port). Lines a script may carry for the runner:
 //   # server: none               no room server: a game hosts
-//   # stop-server-after: S       SIGTERM the room server S seconds after the games start
+//   # stop-server-when: FILE     SIGTERM the room server once every game has written FILE (a dump)
+//                                into its data folder
 //   # start-after: S             start this game S seconds after the others
 //   # same-within: FILE PATH MS  after the games, PATH of the dump FILE each game wrote into its
 //                                data folder differs by at most MS between the games
@@ -36,7 +37,7 @@ namespace {
 
 struct Directives {
   bool server = true;
-  std::optional<double> stopServerAfter;
+  std::string stopServerWhen;
   double startAfter = 0.0;
   std::vector<std::string> sameWithin;  // "FILE PATH MS"
   std::string files;
@@ -54,7 +55,7 @@ Directives readDirectives(const fs::path& script) {
       return v;
     };
     if (auto v = value("server")) d.server = *v != "none";
-    if (auto v = value("stop-server-after")) d.stopServerAfter = std::stod(*v);
+    if (auto v = value("stop-server-when")) d.stopServerWhen = *v;
     if (auto v = value("start-after")) d.startAfter = std::stod(*v);
     if (auto v = value("same-within")) d.sameWithin.push_back(*v);
     if (auto v = value("files")) d.files = *v;
@@ -118,10 +119,12 @@ int main(int argc, char** argv) {
     std::cerr << "usage: race_runner GAME ROOM DATA CONTENT SCRIPT...\n";
     return 2;
   }
-  const std::string game = argv[1], roomServer = argv[2];
-  const fs::path data = argv[3];
-  const std::string content = argv[4];
-  std::vector<fs::path> scripts(argv + 5, argv + argc);
+  // Games start in their own folders, so every path is made whole first.
+  const std::string game = fs::absolute(argv[1]).string(), roomServer = fs::absolute(argv[2]).string();
+  const fs::path data = fs::absolute(argv[3]);
+  const std::string content = std::string(argv[4]) == "-" ? "-" : fs::absolute(argv[4]).string();
+  std::vector<fs::path> scripts;
+  for (int i = 5; i < argc; ++i) scripts.push_back(fs::absolute(argv[i]));
   fs::remove_all(data);
   fs::create_directories(data);
 
@@ -149,7 +152,7 @@ int main(int argc, char** argv) {
     if (!directives[0].files.empty())
       fs::copy(scripts[0].parent_path() / directives[0].files, games[i].folder, fs::copy_options::recursive);
     std::vector<std::string> args = {game, "--headless", "--paced", "--seed", "1", "--data-dir",
-                                     games[i].folder.string(), "--script", fs::absolute(scripts[i]).string(),
+                                     games[i].folder.string(), "--script", scripts[i].string(),
                                      "--room-server", address};
     if (!content.empty() && content != "-") args.insert(args.end(), {"--content-dir", content});
     games[i].pid = spawn(args, games[i].folder / "output.txt", games[i].folder);
@@ -168,7 +171,9 @@ int main(int argc, char** argv) {
         started[i] = true;
         ++running;
       }
-    if (server > 0 && !serverStopped && directives[0].stopServerAfter && elapsed >= *directives[0].stopServerAfter) {
+    const std::string& signal = directives[0].stopServerWhen;
+    if (server > 0 && !serverStopped && !signal.empty() &&
+        std::all_of(games.begin(), games.end(), [&](const Game& g) { return g.pid > 0 && fs::exists(g.folder / signal); })) {
       kill(server, SIGTERM);
       serverStopped = true;
     }
