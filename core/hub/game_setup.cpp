@@ -6,12 +6,16 @@
 #include "core/hub/modules.h"
 #include "core/hud/panels_dump.h"
 #include "core/behaviours/scene_aids_dump.h"
+#include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
 #include "multiplayer/race_dump.h"
 #include "multiplayer/room_server_setting.h"
+#include "online/score_server_choice.h"
+#include "online/score_service_link.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
+#include "runner/bonus_dump.h"
 #include "runner/high_items_controller.h"
 #include "runner/enemy_dump.h"
 #include "runner/hero_dump.h"
@@ -46,6 +50,11 @@ eng::GameSetup velloranSetup() {
   eng::GameSetup setup;
   setup.defaultScene = "Loading";
   setup.flags.push_back({std::string(kDevAidsFlag), "show the frame-rate overlay and the other development aids"});
+  setup.flags.push_back({std::string(kScoreServerOption),
+                         "the score server's address, or off; by default the game runs its own", "URL"});
+  setup.flags.push_back({std::string(kScoreListenOption),
+                         "where the game's own score service listens (127.0.0.1:8711; port 0: any free port)",
+                         "HOST:PORT"});
   setup.flags.push_back({std::string(kRoomServerFlag),
                          "the race room server, or off (default 127.0.0.1:47800, served by the game when free)",
                          "HOST:PORT"});
@@ -68,6 +77,10 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     app.dump().addSection("race", [] { return DumpRace(); }, {}, CallRace);
     ConfigureRoomServer(app);
+    StartScoreServiceLink(app);
+    app.dump().addSection("bonus", [] { return DumpBonus(); });
+    app.dump().addSection(
+        "reward", [] { return DumpReward(); }, {}, CallReward);
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.

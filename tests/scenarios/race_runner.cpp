@@ -153,7 +153,9 @@ int main(int argc, char** argv) {
       fs::copy(scripts[0].parent_path() / directives[0].files, games[i].folder, fs::copy_options::recursive);
     std::vector<std::string> args = {game, "--headless", "--paced", "--seed", "1", "--data-dir",
                                      games[i].folder.string(), "--script", scripts[i].string(),
-                                     "--room-server", address};
+                                     "--room-server", address,
+                                     // Each game's own score service takes a free port too.
+                                     "--score-listen", "127.0.0.1:0"};
     if (!content.empty() && content != "-") args.insert(args.end(), {"--content-dir", content});
     games[i].pid = spawn(args, games[i].folder / "output.txt", games[i].folder);
   };

@@ -1,11 +1,12 @@
 # Test content for a scenario: the game's own with a folder of the scenario's laid over it, when
-# the first script has a line "# content: FOLDER". Sets scenario_content to that copy, or empty.
+# the first script has a line "# content: FOLDER". Sets scenario_content to that copy, or empty,
+# and `first` and `here` to the first script and its folder.
 set(scenario_content "")
 list(GET scripts 0 first)
+get_filename_component(here ${first} DIRECTORY)
 file(STRINGS ${first} overlay REGEX "^# content: " LIMIT_COUNT 1)
 if(overlay)
   string(REGEX REPLACE "^# content: *" "" overlay "${overlay}")
-  get_filename_component(here ${first} DIRECTORY)
   if(NOT IS_DIRECTORY ${here}/${overlay})
     message(FATAL_ERROR "${first}: no content folder ${here}/${overlay}")
   endif()
