@@ -6,6 +6,7 @@
 #include "core/hub/modules.h"
 #include "core/pages/page_main_game.h"
 #include "localisation/all_languages.h"
+#include "progression/page_construct_hero.h"
 
 namespace {
 
@@ -65,6 +66,14 @@ void PageMainGame::ButtonOnlineClick() {
   if (findOpponentsBox)
     if (eng::Behaviour* search = findOpponentsBox->getComponent("MessageFindOpponent")) search->callMethod("CallStart");
   openWithClick(findOpponentsBox);
+}
+
+void PageMainGame::ButtonHeroClick() {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  if (!containHeroConstruct) return;
+  if (containMainGame) containMainGame->setActive(false);
+  containHeroConstruct->setActive(true);
+  if (auto* page = containHeroConstruct->getComponentInChildren<PageConstructHero>()) page->CallStart();
 }
 
 void PageMainGame::ChangeAllLanguage() {
