@@ -14,6 +14,8 @@ enum class HostKind { windowed, offscreen, headless };
 
 struct Options {
   HostKind host = HostKind::windowed;
+  // Frames wait for the wall clock, 60 a second, whatever the host; game time per frame is unchanged.
+  bool paced = false;
   std::filesystem::path dataDir;
   // Set when the data folder is the default one: if another copy of the game holds it, this one
   // plays as a guest in a folder beside it instead of refusing to start.
