@@ -8,6 +8,8 @@
 #include "core/behaviours/scene_aids_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "localisation/all_languages.h"
+#include "localisation/languages_dump.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
 #include "runner/high_items_controller.h"
@@ -45,6 +47,8 @@ eng::GameSetup velloranSetup() {
   setup.defaultScene = "Loading";
   setup.flags.push_back({std::string(kDevAidsFlag), "show the frame-rate overlay and the other development aids"});
   setup.onStart = [](eng::App& app) {
+    // A broken English file stops the start; a fault in another language shows English there.
+    AllLanguages::Load(app.content().root());
     app.dump().addSection(
         "Modules", [] { return Modules::Dump(); },
         [](std::string_view field, std::string_view value, std::string& error) {
@@ -60,6 +64,7 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("shadow", [] { return DumpShadow(); });
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
+    app.dump().addSection("languages", [] { return DumpLanguages(); });
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
