@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "localisation/all_languages.h"
 #include "localisation/languages_dump.h"
+#include "localisation/settings_dump.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
 #include "runner/high_items_controller.h"
@@ -64,7 +65,11 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("shadow", [] { return DumpShadow(); });
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
-    app.dump().addSection("languages", [] { return DumpLanguages(); });
+    app.dump().addSection(
+        "languages", [] { return DumpLanguages(); }, {}, CallLanguages);
+    app.dump().addSection(
+        "settings", [] { return DumpSettings(); }, {}, CallSettings);
+    app.dump().addSection("languageList", [] { return DumpLanguageList(); });
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
