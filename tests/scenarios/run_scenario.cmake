@@ -26,7 +26,14 @@ if(overlay)
 endif()
 
 foreach(script ${scripts})
-  execute_process(COMMAND ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args}
+  # A line "# lang: LOCALE" sets the device's system language for that start.
+  set(lang_args "")
+  file(STRINGS ${script} lang REGEX "^# lang: " LIMIT_COUNT 1)
+  if(lang)
+    string(REGEX REPLACE "^# lang: *" "" lang "${lang}")
+    set(lang_args --lang ${lang})
+  endif()
+  execute_process(COMMAND ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args} ${lang_args}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${script} failed (${result}):\n${output}\nlog: ${DATA}/velloran.log")
