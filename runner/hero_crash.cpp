@@ -47,11 +47,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
   mesStartJump = false;
   doneJumpHero = true;
   SetBackObjectFollow();
-  if (doneBackHero) {
-    BackHero(1.0f);
-    doneMoveLeftRight = true;
-    stopMoveLeftRight = true;
-  }
+  HandleBackHero(1.0f);
   // The chaser's timer and every other follow-up of the run stop here.
   cancelInvoke();
 

@@ -36,6 +36,11 @@ void HeroController::MoveDown(bool checkMoreMove) {
   mesStartJump = false;
   doneJumpHero = true;
   addMoreMove = 0;
+  // A roll ends a wall ride: the hero is pushed off the wall, back to its lane.
+  if (handleJumpSkisWall != 0) {
+    GetCollWhenBack();
+    HandleBackHero(1.0f);
+  }
 }
 
 bool HeroController::ResetDown(bool addFore, bool checkDown) {

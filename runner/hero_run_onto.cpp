@@ -17,13 +17,6 @@ namespace {
 constexpr float stepReach = 1.5f;
 }  // namespace
 
-void HeroController::fixedUpdate() {
-  if (onlyShowMenu >= 1 || Modules::statusGame != StatusGame::play) return;
-  // In a rise or a flight the hero goes where the move takes it.
-  if (mesStartJump || InFlight()) return;
-  RunOntoSurface();
-}
-
 void HeroController::RunOntoSurface() {
   const glm::vec3 feet = Position();
   eng::RaycastHit hit;

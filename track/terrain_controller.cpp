@@ -19,8 +19,8 @@ ENG_REGISTER(TerrainController) {
   c.field("indexScenesNow", &T::indexScenesNow)
       .field("listIndexScenesNormal", &T::listIndexScenesNormal)
       .field("listIndexScenesBonus", &T::listIndexScenesBonus)
-      .field("maxShowTerrainFront", &T::maxShowTerrainFront)
-      .field("maxShowTerrainBack", &T::maxShowTerrainBack)
+      .field("maxShowTerrainFront", &T::maxShowTerrainFront).atLeast(0)
+      .field("maxShowTerrainBack", &T::maxShowTerrainBack).atLeast(0)
       .field("originMaxShowFront", &T::originMaxShowFront)
       .field("originMaxShowBack", &T::originMaxShowBack)
       .field("runFront", &T::runFront)
@@ -159,6 +159,7 @@ void TerrainController::TurnAround(bool handleSafe) {
   Modules::startBonusRoad = true;
   runFront = 1;
   AddNewTerrain(handleSafe);
+  Modules::ShowMessageBonusRoad(2);
 }
 
 int TerrainController::FindFreeInstance(const std::string& code, int run) const {

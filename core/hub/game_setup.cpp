@@ -6,13 +6,17 @@
 #include "core/hub/modules.h"
 #include "core/hud/panels_dump.h"
 #include "core/behaviours/scene_aids_dump.h"
+#include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
 #include "localisation/all_languages.h"
 #include "localisation/languages_dump.h"
 #include "localisation/settings_dump.h"
+#include "online/score_server_choice.h"
+#include "online/score_service_link.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
+#include "runner/bonus_dump.h"
 #include "runner/high_items_controller.h"
 #include "runner/enemy_dump.h"
 #include "runner/hero_dump.h"
@@ -47,6 +51,11 @@ eng::GameSetup velloranSetup() {
   eng::GameSetup setup;
   setup.defaultScene = "Loading";
   setup.flags.push_back({std::string(kDevAidsFlag), "show the frame-rate overlay and the other development aids"});
+  setup.flags.push_back({std::string(kScoreServerOption),
+                         "the score server's address, or off; by default the game runs its own", "URL"});
+  setup.flags.push_back({std::string(kScoreListenOption),
+                         "where the game's own score service listens (127.0.0.1:8711; port 0: any free port)",
+                         "HOST:PORT"});
   setup.onStart = [](eng::App& app) {
     // A broken English file stops the start; a fault in another language shows English there.
     AllLanguages::Load(app.content().root());
@@ -71,6 +80,10 @@ eng::GameSetup velloranSetup() {
         "settings", [] { return DumpSettings(); }, {}, CallSettings);
     app.dump().addSection("languageList", [] { return DumpLanguageList(); });
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    StartScoreServiceLink(app);
+    app.dump().addSection("bonus", [] { return DumpBonus(); });
+    app.dump().addSection(
+        "reward", [] { return DumpReward(); }, {}, CallReward);
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.

@@ -43,7 +43,8 @@ class Modules {
   static void PlayAudioClipLoop(const AudioClipRef& audio, eng::GameObject* tran);
   static int SecondsToTimePerFrame(int seconds);
   // Digit by digit with no sign and no checks: "0042" is 42, "" is 0, and "-5" is -25 because the
-  // minus counts as a digit of value -3. Stored numbers rely on exactly this.
+  // minus counts as a digit of value -3. Stored numbers rely on exactly this. A text too long for
+  // an int gives the end of the range it ran past ("99999999999" is 2147483647).
   static int IntParseFast(std::string_view value);
   static glm::vec2 GetTimeItemUse(TypeItems codeItem);
   static eng::GameObject* GetChildGameObject(eng::GameObject* obj, std::string_view name);
@@ -87,6 +88,10 @@ class Modules {
   static void ShowMessageBonusRoad(int typeMessage);
   // The race's result (0 win, 1 lose), with a paid bonus line when valueBonus >= 1 and a title.
   static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
+
+  // --- the reward panel (modules_reward.cpp): pays a reward through the reward table
+  // (reward_grant.h) and shows the prize for a moment; pointShow is not used.
+  static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus, glm::vec3 pointShow);
 
   // --- the saved profile: one loader, one saver per stored value; every saver commits at once
   static void LoadDataSave();

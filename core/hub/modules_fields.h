@@ -99,7 +99,7 @@ using ParticlesRef = eng::Ref<eng::ParticleEmitter>;
   X(bool, startBonusRoad, false)                    \
   X(int, distanceEnemy, 1)                          \
   X(int, timeFarEnemy, 5)                           \
-  X(float, speedSlowCollider, 0.0f)                 \
+  X(float, speedSlowCollider, 0.5f)                 \
   X(float, speedAddUseRocket, 2.0f)                 \
   X(float, speedAddMoreUse, 1.0f)                   \
   X(bool, runAffterDownBonus, false)                \

@@ -37,9 +37,9 @@ TEST_P(HeroBump, ALaneChangeIntoATrainBouncesBackStumblingAndRunsOn) {
   EXPECT_EQ(run.hero().typeCollider, s.side);
   EXPECT_FALSE(run.hero().doneBackHero);
   EXPECT_EQ(run.hero().numberLaneNew, 0);
-  // The stumble brings the chaser closer and holds the track while the hero is pushed back.
+  // The stumble brings the chaser closer and slows the track while the hero is pushed back.
   EXPECT_EQ(Modules::distanceEnemy, 1);
-  EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 0.0f);
+  EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, Modules::speedSlowCollider);
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
 
   ASSERT_TRUE(run.until([&] { return run.hero().doneBackHero; }, 1.0f));

@@ -92,9 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                    StatusGame::over, TypeCollider::front, StatusHero::fallB, TypeAniRun::dieBackScene, 2},
         HeadOnCase{"RampAndRoofAreRunOnto", kRamp, "Slope", Act::none, StatusGame::play, TypeCollider::bottom,
                    StatusHero::run, TypeAniRun::none, 2},
+        // The stumble brings the chaser closer; the hero runs on over the cones and lands beyond.
         HeadOnCase{"ConesAreAStumble",
                    trackBox("Cones", "[0, 0.38, 20]", "[3.2, 0.76, 1.2]", R"("typeBarrier": "slowSpeed")"), "Cones",
-                   Act::none, StatusGame::play, TypeCollider::slower, StatusHero::run, TypeAniRun::none, 1},
+                   Act::none, StatusGame::play, TypeCollider::bottom, StatusHero::run, TypeAniRun::none, 1},
         HeadOnCase{"SceneryWithoutObstacleDataNeverEndsTheRun", trackBox("Shed", "[0, 2, 25]", "[3.4, 4, 10]", ""),
                    "Shed", Act::none, StatusGame::play, TypeCollider::front, StatusHero::run, TypeAniRun::none, 2},
         HeadOnCase{
