@@ -112,6 +112,12 @@ void MessageSetting::showValues() {
   if (curvedWorld) curvedWorld->setActive(Modules::curvedWorld == 1);
 }
 
+void MessageSetting::changed() {
+  showValues();
+  Modules::SaveSettingValue();
+  buttonSound();
+}
+
 void MessageSetting::ButtonLanguageClick() {
   buttonSound();
   dialog_open::Open(listLanguages.get());
@@ -121,27 +127,21 @@ void MessageSetting::ButtonLanguageClick() {
 
 void MessageSetting::ButtonVolumeBGClick() {
   Modules::volumeBackground = Modules::volumeBackground == 1 ? 0 : 1;
-  showValues();
   // The loop starts again at the new volume: silent when off.
   if (PageMainGame* page = PageMainGame::Current())
     Modules::PlayAudioClipLoop(Modules::audioBackgrond, &page->gameObject());
-  Modules::SaveSettingValue();
-  buttonSound();
+  changed();
 }
 
+// The click is heard only when the sounds have just been switched on.
 void MessageSetting::ButtonVolumeATClick() {
   Modules::volumeAction = Modules::volumeAction == 1 ? 0 : 1;
-  showValues();
-  Modules::SaveSettingValue();
-  // Heard only when the sounds have just been switched on.
-  buttonSound();
+  changed();
 }
 
 void MessageSetting::ButtonReducedEffects() {
   Modules::reducedEffect = Modules::reducedEffect == 0 ? 2 : Modules::reducedEffect - 1;
-  showValues();
-  Modules::SaveSettingValue();
-  buttonSound();
+  changed();
 }
 
 void MessageSetting::SliderSensitivity(float value) {
@@ -154,16 +154,12 @@ void MessageSetting::SliderSensitivity(float value) {
 void MessageSetting::ButtonCountryEnemy() {
   // The run's opponents follow from the next reset, as the label tells the player.
   Modules::countryEnemy = Modules::countryEnemy != 0 ? 0 : 1;
-  showValues();
-  Modules::SaveSettingValue();
-  buttonSound();
+  changed();
 }
 
 void MessageSetting::ButtonCurvedWorld() {
   Modules::curvedWorld = Modules::curvedWorld == 1 ? 0 : 1;
-  showValues();
-  Modules::SaveSettingValue();
-  buttonSound();
+  changed();
 }
 
 void MessageSetting::ButtonPrivacyPolicy() {

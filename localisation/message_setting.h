@@ -58,6 +58,8 @@ class MessageSetting : public eng::Behaviour {
 
  private:
   void showValues();
+  // After a control changed its option: shows it, stores the settings and clicks.
+  void changed();
 
   DialogBackKey backKey_;
 };
