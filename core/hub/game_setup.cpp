@@ -12,6 +12,8 @@
 #include "localisation/all_languages.h"
 #include "localisation/languages_dump.h"
 #include "localisation/settings_dump.h"
+#include "multiplayer/race_dump.h"
+#include "multiplayer/room_server_setting.h"
 #include "online/score_server_choice.h"
 #include "online/score_service_link.h"
 #include "progression/page_construct_hero_dump.h"
@@ -59,6 +61,9 @@ eng::GameSetup velloranSetup() {
   setup.flags.push_back({std::string(kScoreListenOption),
                          "where the game's own score service listens (127.0.0.1:8711; port 0: any free port)",
                          "HOST:PORT"});
+  setup.flags.push_back({std::string(kRoomServerFlag),
+                         "the race room server, or off (default 127.0.0.1:47800, served by the game when free)",
+                         "HOST:PORT"});
   setup.onStart = [](eng::App& app) {
     // A broken English file stops the start; a fault in another language shows English there.
     AllLanguages::Load(app.content().root());
@@ -83,6 +88,8 @@ eng::GameSetup velloranSetup() {
         "settings", [] { return DumpSettings(); }, {}, CallSettings);
     app.dump().addSection("languageList", [] { return DumpLanguageList(); });
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    app.dump().addSection("race", [] { return DumpRace(); }, {}, CallRace);
+    ConfigureRoomServer(app);
     StartScoreServiceLink(app);
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
