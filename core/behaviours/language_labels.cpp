@@ -29,13 +29,6 @@ void SetText(eng::Label* label, const AllLanguages::Texts& texts, FontList list)
   label->setText(entryAt(texts));
 }
 
-const AllLanguages::Texts* TextsNamed(std::string_view key) {
-  AllLanguages::EnsureBuilt();
-#define VELLORAN_MATCH_KEY(name, english) \
-  if (key == #name) return &AllLanguages::name;
-  VELLORAN_TEXT_KEYS(VELLORAN_MATCH_KEY)
-#undef VELLORAN_MATCH_KEY
-  return nullptr;
-}
+const AllLanguages::Texts* TextsNamed(std::string_view key) { return AllLanguages::TextsNamed(key); }
 
 }  // namespace language_labels

@@ -9,6 +9,9 @@
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "localisation/all_languages.h"
+#include "localisation/languages_dump.h"
+#include "localisation/settings_dump.h"
 #include "multiplayer/race_dump.h"
 #include "multiplayer/room_server_setting.h"
 #include "online/score_server_choice.h"
@@ -62,6 +65,8 @@ eng::GameSetup velloranSetup() {
                          "the race room server, or off (default 127.0.0.1:47800, served by the game when free)",
                          "HOST:PORT"});
   setup.onStart = [](eng::App& app) {
+    // A broken English file stops the start; a fault in another language shows English there.
+    AllLanguages::Load(app.content().root());
     app.dump().addSection(
         "Modules", [] { return Modules::Dump(); },
         [](std::string_view field, std::string_view value, std::string& error) {
@@ -77,6 +82,11 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("shadow", [] { return DumpShadow(); });
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
+    app.dump().addSection(
+        "languages", [] { return DumpLanguages(); }, {}, CallLanguages);
+    app.dump().addSection(
+        "settings", [] { return DumpSettings(); }, {}, CallSettings);
+    app.dump().addSection("languageList", [] { return DumpLanguageList(); });
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     app.dump().addSection("race", [] { return DumpRace(); }, {}, CallRace);
     ConfigureRoomServer(app);

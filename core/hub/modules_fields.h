@@ -159,8 +159,8 @@ using ParticlesRef = eng::Ref<eng::ParticleEmitter>;
   X(int, failNow, 0)                                                                  \
   X(StringList, listNamePlayer, {})
 
-// The score service and share server addresses are settings: the defaults point at a local
-// score service (the one `make run` starts).
+// The score service, share server and privacy-policy addresses are settings: the defaults point at
+// a local score service (the one `make run` starts).
 #define VELLORAN_MODULES_SERVICES(X)                                                                 \
   X(std::string, linkPost, "http://127.0.0.1:8711/PostScoreCorvane.php")                             \
   X(std::string, linkGet, "http://127.0.0.1:8711/GetScoreCorvane.php")                               \
@@ -173,7 +173,8 @@ using ParticlesRef = eng::Ref<eng::ParticleEmitter>;
   X(std::string, linkStoreGame, "?index=0")                                                          \
   X(std::string, linkIconGame, "http://127.0.0.1:8711/share/icon.png")                               \
   X(std::string, linkChange, "http://127.0.0.1:8711/share/link.php")                                 \
-  X(std::string, linkShortFB, "http://127.0.0.1:8711/share/app")
+  X(std::string, linkShortFB, "http://127.0.0.1:8711/share/app")                                    \
+  X(std::string, linkPrivacyPolicy, "http://127.0.0.1:8711/privacy.html")
 
 #define VELLORAN_MODULES_REWARDS(X)               \
   X(std::string, itemBonusViewAds, "Skis")        \

@@ -1,4 +1,5 @@
 // The hub's run reset: run values back to their start, the run's panels hidden and emptied.
+#include "core/behaviours/language_labels.h"
 #include "core/hub/modules.h"
 #include "engine/scene/world.h"
 #include "engine/ui/picture.h"
@@ -39,7 +40,8 @@ void Modules::ResetGame() {
     eng::GameObject* guide = panelGameGuide.get();
     for (int i = 0; i < guide->childCount(); ++i) guide->child(i)->setActive(true);
     if (eng::GameObject* text = guide->findChild("TextGuide"))
-      if (auto* label = text->getComponent<eng::Label>()) label->setText("Swipe left");
+      language_labels::SetText(text->getComponent<eng::Label>(), AllLanguages::playSwipeLeft,
+                               language_labels::FontList::A);
     if (eng::GameObject* arrow = guide->findChild("ArrowGuide")) arrow->transform().setLocalEulerAngles({0, 0, 0});
     if (eng::GameObject* icon = guide->findChild("IconItemBuy"))
       if (auto* picture = icon->getComponent<eng::Picture>()) picture->setEnabled(false);

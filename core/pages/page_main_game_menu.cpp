@@ -6,6 +6,7 @@
 #include "core/hub/modules.h"
 #include "core/pages/page_main_game.h"
 #include "localisation/all_languages.h"
+#include "localisation/message_setting.h"
 #include "progression/page_construct_hero.h"
 
 namespace {
@@ -43,7 +44,10 @@ void PageMainGame::ShowRateBox() {
   if (inMenu && CheckNoMessageShow()) ButtonRateClick();
 }
 
-void PageMainGame::ButtonSettingClick() { openWithClick(mesSetting); }
+void PageMainGame::ButtonSettingClick() {
+  openWithClick(mesSetting);
+  if (auto* setting = mesSetting ? mesSetting->getComponent<MessageSetting>() : nullptr) setting->StartShowMessage();
+}
 
 void PageMainGame::ButtonPauseGameClick() {
   // A race cannot be paused: the other player runs on. Nor can a run that is paused already or

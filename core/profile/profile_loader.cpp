@@ -1,8 +1,11 @@
 // Fills the state hub from the saved profile, once per start of the game.
+#include <algorithm>
+
 #include "core/hub/modules.h"
 #include "core/profile/profile_text.h"
 #include "core/profile/save_load_data.h"
 #include "engine/app/app.h"
+#include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/random.h"
@@ -18,6 +21,14 @@ std::string load(const std::string& key, const std::string& fallback) {
 }
 
 int loadInt(const std::string& key, const std::string& fallback) { return Modules::IntParseFast(load(key, fallback)); }
+
+// A setting the dialog can only show inside its range; an edited or damaged profile is brought back.
+int loadInRange(const std::string& key, const std::string& fallback, int low, int high) {
+  const int value = loadInt(key, fallback);
+  const int kept = std::clamp(value, low, high);
+  if (kept != value) eng::log::warning("profile: {} is {}, outside {} to {}; using {}", key, value, low, high, kept);
+  return kept;
+}
 
 // A restart-point position: thousandths, with every "-" removed and the sign kept aside.
 float loadThousandths(const std::string& key) {
@@ -103,12 +114,12 @@ void Modules::LoadDataSave() {
   loadLanguage();
   if (fbName == "Null") fbName = AllLanguages::topNoName[std::size_t(indexLanguage)];
 
-  volumeBackground = loadInt("SaveSetVolumeBG", "1");
-  volumeAction = loadInt("SaveSetVolumeAT", "1");
-  reducedEffect = loadInt("SaveReducedEffect", "0");
-  valueSensitivity = loadInt("SaveSensitivity", "60");
-  countryEnemy = loadInt("SaveCountryEnemy", "1");
-  curvedWorld = loadInt("SaveCurvedWorld", "1");
+  volumeBackground = loadInRange("SaveSetVolumeBG", "1", 0, 1);
+  volumeAction = loadInRange("SaveSetVolumeAT", "1", 0, 1);
+  reducedEffect = loadInRange("SaveReducedEffect", "0", 0, 2);
+  valueSensitivity = loadInRange("SaveSensitivity", "60", 0, 100);
+  countryEnemy = loadInRange("SaveCountryEnemy", "1", 0, 1);
+  curvedWorld = loadInRange("SaveCurvedWorld", "1", 0, 1);
   clickRate = loadInt("SaveRateGame", "0");
   coinMaxInvite = loadInt("SaveCheckInviteFB", "5000");
 

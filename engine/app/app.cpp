@@ -168,11 +168,11 @@ bool App::start(const GameSetup& setup) {
 
   try {
     content_.loadTemplates(world_);
+    if (setup.onStart) setup.onStart(*this);
   } catch (const ContentError& e) {
     log::error("content: {}", e.what());
     return false;
   }
-  if (setup.onStart) setup.onStart(*this);
 
   const std::string scene = options_.scene.empty() ? setup.defaultScene : options_.scene;
   if (scene.empty()) {

@@ -29,7 +29,8 @@ struct ScriptHooks {
 struct GameSetup {
   std::string defaultScene;
   std::vector<GameFlag> flags;
-  // Runs once after the content is read and before the first scene loads.
+  // Runs once after the content is read and before the first scene loads; a ContentError it throws
+  // stops the start as a broken content file does.
   std::function<void(class App&)> onStart;
 };
 

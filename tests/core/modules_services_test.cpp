@@ -137,6 +137,7 @@ TEST(Modules, ItemModelsAttachToTheHerosPartForItsBody) {
 
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "localisation/all_languages.h"
 
 namespace {
 
@@ -144,6 +145,8 @@ TEST(Modules, TheRunResetClearsTheRunAndPreparesTheTutorial) {
   eng::testing::TestApp t;
   eng::World& w = t.world();
   Modules::ResetAllValues();
+  // The tutorial's first prompt comes from the language table, in English here.
+  AllLanguages::Load(VELLORAN_CONTENT_DIR);
   Modules::statusGame = StatusGame::over;
   Modules::coinPlayer = 40;
   Modules::scorePlayer = 812.0f;

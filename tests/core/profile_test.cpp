@@ -152,6 +152,27 @@ TEST(Profile, NamesAndListsKeepTheirTextForm) {
   EXPECT_FALSE(eng::prefs().hasKey("NetworkNameRoom"));
 }
 
+TEST(Profile, StoredSettingsOutsideTheirRangeAreBroughtBackAtLoad) {
+  const fs::path data = eng::testing::freshTempDir("profile");
+  {
+    Start first(data);
+    Modules::valueSensitivity = 250;
+    Modules::reducedEffect = -3;
+    Modules::volumeBackground = 7;
+    Modules::volumeAction = -1;
+    Modules::countryEnemy = 2;
+    Modules::curvedWorld = 9;
+    Modules::SaveSettingValue();
+  }
+  Start second(data);
+  EXPECT_EQ(Modules::valueSensitivity, 100);
+  EXPECT_EQ(Modules::reducedEffect, 0);
+  EXPECT_EQ(Modules::volumeBackground, 1);
+  EXPECT_EQ(Modules::volumeAction, 0);
+  EXPECT_EQ(Modules::countryEnemy, 1);
+  EXPECT_EQ(Modules::curvedWorld, 1);
+}
+
 TEST(Profile, TheFirstStartPicksTheDeviceLanguageOnce) {
   struct Case {
     const char* locale;

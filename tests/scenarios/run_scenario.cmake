@@ -31,7 +31,14 @@ endif()
 
 # Only race scenarios reach a room server: here going online finds no network.
 foreach(script ${scripts})
-  execute_process(COMMAND ${launcher} ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args} ${score_args}
+  # A line "# lang: LOCALE" sets the device's system language for that start.
+  set(lang_args "")
+  file(STRINGS ${script} lang REGEX "^# lang: " LIMIT_COUNT 1)
+  if(lang)
+    string(REGEX REPLACE "^# lang: *" "" lang "${lang}")
+    set(lang_args --lang ${lang})
+  endif()
+  execute_process(COMMAND ${launcher} ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args} ${score_args} ${lang_args}
                           --room-server off
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
