@@ -4,6 +4,7 @@
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/time/random.h"
 #include "runner/arming_rule.h"
@@ -54,6 +55,10 @@ void ItemInformation::CallStart() {
     Hide();
     return;
   }
+  if ((typeItem == TypeItems::missions || typeItem == TypeItems::challenge) && !ArmDailyModel()) {
+    Hide();
+    return;
+  }
   item.setActive(true);
   ResetItem();
   if (WaitsToBeRevealed()) {
@@ -61,6 +66,26 @@ void ItemInformation::CallStart() {
     checkShowItems = true;
   }
   startNow = true;
+}
+
+bool ItemInformation::ArmDailyModel() {
+  const eng::Template* model = nullptr;
+  if (typeItem == TypeItems::missions) {
+    if (std::size_t(Modules::indexItemMissions) < Modules::listMissions.size())
+      model = &Modules::listMissions[std::size_t(Modules::indexItemMissions)].model;
+  } else {
+    // A letter carries the next missing letter and its place, so one laid early counts only then.
+    indexText = int(Modules::listTextColect.size());
+    valueText = std::size_t(indexText) < Modules::listTextRequire.size() ? Modules::listTextRequire[indexText] : "";
+    for (const ListChallengeClass& entry : Modules::listChallenge)
+      if (entry.value == valueText) model = &entry.model;
+  }
+  eng::GameObject& item = gameObject();
+  if (meshShow) item.world().destroy(meshShow.get());
+  meshShow = {};
+  if (!model || !*model) return false;
+  meshShow = item.world().instantiate(*model, item.transform().position(), item.transform().rotation(), &item);
+  return true;
 }
 
 void ItemInformation::ResetItem() {

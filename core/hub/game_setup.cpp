@@ -9,6 +9,7 @@
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "progression/progression_dump.h"
 #include "online/score_server_choice.h"
 #include "online/score_service_link.h"
 #include "runner/barrier_content_check.h"
@@ -71,6 +72,7 @@ eng::GameSetup velloranSetup() {
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     StartScoreServiceLink(app);
+    AddProgressionDump(app.dump());
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
         "reward", [] { return DumpReward(); }, {}, CallReward);
