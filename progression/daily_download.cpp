@@ -25,6 +25,7 @@ bool DailyDownload::Poll(float deltaTime, float requestTime, float maxTime, std:
     eng::log::info("{}: no answer ({})", request_->url(),
                    request_->error().empty() ? "status " + std::to_string(request_->status()) : request_->error());
   body = answered ? request_->text() : std::string();
+  lastFailed_ = !answered;
   request_.reset();
   ++answers_;
   return true;

@@ -17,10 +17,13 @@ class DailyDownload {
   bool Poll(float deltaTime, float requestTime, float maxTime, std::string& body);
   // Downloads ended in this process, answered or failed.
   int Answers() const { return answers_; }
+  // Whether the last download ended without an answer (no server, a timeout, an error status).
+  bool LastFailed() const { return lastFailed_; }
 
  private:
   eng::net::RequestPtr request_;
   float waited_ = 0.0f;
   float sinceLook_ = 0.0f;
   int answers_ = 0;
+  bool lastFailed_ = false;
 };

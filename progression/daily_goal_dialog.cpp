@@ -75,7 +75,7 @@ void DailyGoalDialog::TakeAnswer(const std::string& body) {
   // An accepted goal stays what the dialog shows; a late answer changes nothing.
   if (!goal.use.empty()) return;
   const std::string text = daily_answer::WithoutLineEnd(body);
-  refused_ = goal.check(text);
+  refused_ = download_.LastFailed() ? "no answer from the score service" : goal.check(text);
   if (refused_.empty() && !goal.isNew && text == goal.old) refused_ = "already completed today";
   if (!refused_.empty()) {
     eng::log::info("{}: answer refused: {}", goal.script, refused_);
