@@ -42,11 +42,8 @@ void ItemInformation::Hide() {
 void ItemInformation::CallStart() {
   eng::GameObject& item = gameObject();
   const float z = item.transform().position().z;
-  // The tutorial's stretch is bare; ground items are out of reach under a jet pack or hoverbike;
-  // tokens and letters show only while a mission or challenge asks for them.
-  if (Modules::gameGuide == "YES" || !arming_rule::StateArmsAt(z) || (rocketOrCableFlies() && !heightItem) ||
-      (typeItem == TypeItems::missions && Modules::dataMissionsUse.empty()) ||
-      (typeItem == TypeItems::challenge && Modules::dataChallengeUse.empty())) {
+  // The tutorial's stretch is bare; ground items are out of reach under a jet pack or hoverbike.
+  if (Modules::gameGuide == "YES" || !arming_rule::StateArmsAt(z) || (rocketOrCableFlies() && !heightItem)) {
     Hide();
     return;
   }
@@ -55,7 +52,11 @@ void ItemInformation::CallStart() {
     Hide();
     return;
   }
-  if ((typeItem == TypeItems::missions || typeItem == TypeItems::challenge) && !ArmDailyModel()) {
+  // A token or letter nobody asks for (or a letter of a word already spelt) gives its place back
+  // to the coin it stands in for, so the line stays whole.
+  const bool daily = typeItem == TypeItems::missions || typeItem == TypeItems::challenge;
+  if (daily && !ArmDailyModel()) {
+    arming_rule::ArmAlternative(objectOther.get());
     Hide();
     return;
   }
@@ -70,6 +71,8 @@ void ItemInformation::CallStart() {
 
 bool ItemInformation::ArmDailyModel() {
   const eng::Template* model = nullptr;
+  if (typeItem == TypeItems::missions ? Modules::dataMissionsUse.empty() : Modules::dataChallengeUse.empty())
+    return false;
   if (typeItem == TypeItems::missions) {
     if (std::size_t(Modules::indexItemMissions) < Modules::listMissions.size())
       model = &Modules::listMissions[std::size_t(Modules::indexItemMissions)].model;
