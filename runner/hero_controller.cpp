@@ -1,6 +1,7 @@
 // The hero's start, its restart for a run, menu copies, and the frame step that drives its moves.
 #include "runner/hero_controller.h"
 
+#include "core/behaviours/shadow_fixed.h"
 #include "core/hub/modules.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/collider.h"
@@ -31,6 +32,8 @@ void HeroController::SetupShowMenu(int indexValue) {
   if (eng::RigidBody* body = Body()) world.destroy(body);
   body_ = nullptr;
   if (myCollider) world.destroy(myCollider.get());
+  if (onlyShowMenu >= 2)
+    if (ShadowFixed* shadow = gameObject().getComponent<ShadowFixed>()) world.destroy(shadow);
 }
 
 void HeroController::ReStart() {
@@ -79,8 +82,12 @@ void HeroController::update() {
   }
   // Out of the world: the run ends.
   if (p.y < -50.0f || p.x > 10.0f || p.x < -10.0f) {
-    Modules::startViewOnline = false;
     Modules::statusGame = StatusGame::over;
+    // In a race the fall loses as a crash does: the room is left and the race result banks the run.
+    if (Modules::startViewOnline) {
+      LeaveRace();
+      return;
+    }
     Modules::HandleGameOver();
   }
 }

@@ -9,9 +9,12 @@
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
-#include "progression/progression_dump.h"
+#include "multiplayer/race_dump.h"
+#include "multiplayer/room_server_setting.h"
 #include "online/score_server_choice.h"
 #include "online/score_service_link.h"
+#include "progression/page_construct_hero_dump.h"
+#include "progression/progression_dump.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
 #include "runner/bonus_dump.h"
@@ -31,6 +34,8 @@ constexpr std::pair<std::string_view, void (*)()> kScriptOperations[] = {
     {"SaveIndexRunTerrain", &Modules::SaveIndexRunTerrain},
     {"SaveCodeRunTerrain", &Modules::SaveCodeRunTerrain},
     {"SaveGameGuide", &Modules::SaveGameGuide},
+    {"SaveBodyHero", &Modules::SaveBodyHero},
+    {"SaveSkisHero", &Modules::SaveSkisHero},
 };
 
 bool callModules(std::string_view operation, std::string_view, std::string& error) {
@@ -54,6 +59,9 @@ eng::GameSetup velloranSetup() {
   setup.flags.push_back({std::string(kScoreListenOption),
                          "where the game's own score service listens (127.0.0.1:8711; port 0: any free port)",
                          "HOST:PORT"});
+  setup.flags.push_back({std::string(kRoomServerFlag),
+                         "the race room server, or off (default 127.0.0.1:47800, served by the game when free)",
+                         "HOST:PORT"});
   setup.onStart = [](eng::App& app) {
     app.dump().addSection(
         "Modules", [] { return Modules::Dump(); },
@@ -71,11 +79,15 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    app.dump().addSection("race", [] { return DumpRace(); }, {}, CallRace);
+    ConfigureRoomServer(app);
     StartScoreServiceLink(app);
     AddProgressionDump(app.dump());
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
         "reward", [] { return DumpReward(); }, {}, CallReward);
+    app.dump().addSection(
+        "heroPage", [] { return DumpHeroPage(); }, {}, CallHeroPage);
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.

@@ -8,6 +8,7 @@
 #include "progression/missions_controller.h"
 #include "core/pages/page_main_game.h"
 #include "localisation/all_languages.h"
+#include "progression/page_construct_hero.h"
 
 namespace {
 
@@ -68,7 +69,20 @@ void PageMainGame::ButtonChallengeClick() {
 }
 void PageMainGame::ButtonSkisMenuClick() { openWithClick(getSkisBox); }
 void PageMainGame::ButtonKeyMenuClick() { openWithClick(getKeysBox); }
-void PageMainGame::ButtonOnlineClick() { openWithClick(findOpponentsBox); }
+void PageMainGame::ButtonOnlineClick() {
+  // The search starts before the dialog shows, so it never shows a stale search.
+  if (findOpponentsBox)
+    if (eng::Behaviour* search = findOpponentsBox->getComponent("MessageFindOpponent")) search->callMethod("CallStart");
+  openWithClick(findOpponentsBox);
+}
+
+void PageMainGame::ButtonHeroClick() {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  if (!containHeroConstruct) return;
+  if (containMainGame) containMainGame->setActive(false);
+  containHeroConstruct->setActive(true);
+  if (auto* page = containHeroConstruct->getComponentInChildren<PageConstructHero>()) page->CallStart();
+}
 
 void PageMainGame::ChangeAllLanguage() {
   AllLanguages::EnsureBuilt();
