@@ -10,9 +10,8 @@ ChallengeController* gCurrent = nullptr;
 ENG_REGISTER(ChallengeController) {
   DailyGoalDialog::Describe(c);
   c.field("textValueText", &ChallengeController::textValueText);
-  // Both dialogs' controllers sit on the main page, so their buttons bind to names of their own.
-  c.method("ButtonApplyCancelChallenge", &DailyGoalDialog::ButtonApplyCancelClick)
-      .method("ButtonCloseChallenge", &DailyGoalDialog::ButtonCloseClick);
+  // Both dialogs' controllers sit on the main page, so their apply buttons bind to names of their own.
+  c.method("ButtonApplyCancelChallenge", &DailyGoalDialog::ButtonApplyCancelClick);
   c.method("GetNewChallenge", &ChallengeController::GetNewChallenge)
       .method("GetValueChallenge", &ChallengeController::GetValueChallenge);
 }

@@ -15,9 +15,8 @@ ENG_REGISTER(MissionsController) {
       .field("iconResult", &MissionsController::iconResult)
       .field("numRequire", &MissionsController::numRequire)
       .field("numResult", &MissionsController::numResult);
-  // Both dialogs' controllers sit on the main page, so their buttons bind to names of their own.
-  c.method("ButtonApplyCancelMissions", &DailyGoalDialog::ButtonApplyCancelClick)
-      .method("ButtonCloseMissions", &DailyGoalDialog::ButtonCloseClick);
+  // Both dialogs' controllers sit on the main page, so their apply buttons bind to names of their own.
+  c.method("ButtonApplyCancelMissions", &DailyGoalDialog::ButtonApplyCancelClick);
   c.method("GetNewMissions", &MissionsController::GetNewMissions)
       .method("GetValueMissions", &MissionsController::GetValueMissions);
 }

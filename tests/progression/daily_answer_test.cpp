@@ -14,6 +14,17 @@ struct Case {
 
 using DailyAnswerChecks = MainGameKinds;
 
+template <std::size_t N>
+void expectReasons(std::string (*check)(std::string_view), const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    const std::string reason = check(c.text);
+    if (*c.reason == '\0')
+      EXPECT_EQ(reason, "") << c.text;
+    else
+      EXPECT_NE(reason.find(c.reason), std::string::npos) << c.text << " gave \"" << reason << "\"";
+  }
+}
+
 TEST_F(DailyAnswerChecks, MissionAnswers) {
   ASSERT_EQ(Modules::listMissions.size(), 5u);
   const Case cases[] = {
@@ -36,13 +47,7 @@ TEST_F(DailyAnswerChecks, MissionAnswers) {
       {"7;x;2;0;1;5", "count 0 is below 1"},
       {"7;x;2;10;1;0", "amount 0 is below 1"},
   };
-  for (const Case& c : cases) {
-    const std::string reason = daily_answer::CheckMission(c.text);
-    if (*c.reason == '\0')
-      EXPECT_EQ(reason, "") << c.text;
-    else
-      EXPECT_NE(reason.find(c.reason), std::string::npos) << c.text << " gave \"" << reason << "\"";
-  }
+  expectReasons(daily_answer::CheckMission, cases);
 }
 
 TEST_F(DailyAnswerChecks, ChallengeAnswers) {
@@ -66,13 +71,7 @@ TEST_F(DailyAnswerChecks, ChallengeAnswers) {
       {"a;b;RUN;7;10,20", "reward kind 7"},
       {"a;b;RUN;1;-1,20", "min,max"},
   };
-  for (const Case& c : cases) {
-    const std::string reason = daily_answer::CheckChallenge(c.text);
-    if (*c.reason == '\0')
-      EXPECT_EQ(reason, "") << c.text;
-    else
-      EXPECT_NE(reason.find(c.reason), std::string::npos) << c.text << " gave \"" << reason << "\"";
-  }
+  expectReasons(daily_answer::CheckChallenge, cases);
 }
 
 TEST(DailyAnswerLineEnd, OnlyOneLineEndIsDropped) {
