@@ -55,13 +55,9 @@ void daily_progress::CountChallengeLetter(int position, const std::string& lette
   if (Modules::dataChallengeUse.empty() || position != int(Modules::listTextColect.size())) return;
   Modules::listTextColect.push_back(letter);
   if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
-    Modules::newChallenge = false;
-    Modules::dataChallengeOld = Modules::dataChallengeUse;
-    Modules::SaveDataChallengeOld();
-    Modules::dataChallengeUse.clear();
-    Modules::SaveDataChallenge();
-    if (Modules::panelChallenge) Modules::panelChallenge->setActive(false);
-    Modules::BonusMissionsChallenge(Modules::indexBonusChallenge, "", Modules::totalBonusChallenge, glm::vec3(0.0f));
+    Complete({Modules::newChallenge, Modules::dataChallengeUse, Modules::dataChallengeOld, &Modules::SaveDataChallenge,
+              &Modules::SaveDataChallengeOld, Modules::panelChallenge.get()},
+             Modules::indexBonusChallenge, Modules::totalBonusChallenge);
     return;
   }
   Modules::UpdateValueChallenge();

@@ -40,13 +40,9 @@ void daily_progress::CountMissionToken() {
   Modules::runItemMissions += 1;
   if (Modules::dataMissionsUse.empty()) return;
   if (Modules::runItemMissions == Modules::totalItemMissions) {
-    Modules::newMissions = false;
-    Modules::dataMissionsOld = Modules::dataMissionsUse;
-    Modules::SaveDataMissionsOld();
-    Modules::dataMissionsUse.clear();
-    Modules::SaveDataMissions();
-    if (Modules::panelMissions) Modules::panelMissions->setActive(false);
-    Modules::BonusMissionsChallenge(Modules::indexBonusMissions, "", Modules::totalBonusMissions, glm::vec3(0.0f));
+    Complete({Modules::newMissions, Modules::dataMissionsUse, Modules::dataMissionsOld, &Modules::SaveDataMissions,
+              &Modules::SaveDataMissionsOld, Modules::panelMissions.get()},
+             Modules::indexBonusMissions, Modules::totalBonusMissions);
     return;
   }
   Modules::UpdateValueMissions();
