@@ -83,6 +83,13 @@ bool CallHero(std::string_view operation, std::string_view argument, std::string
     return false;
   }
   if (const char* name = TriggeredTemplate(TypeItems(kind))) return PickUpThroughTrigger(*hero, name, error);
+  if (TypeItems(kind) == TypeItems::challenge) {
+    // As a letter laid now would carry it: the next missing letter at its place.
+    hero->indexChallenge = int(Modules::listTextColect.size());
+    hero->valueChallenge = std::size_t(hero->indexChallenge) < Modules::listTextRequire.size()
+                               ? Modules::listTextRequire[std::size_t(hero->indexChallenge)]
+                               : std::string();
+  }
   hero->RunFunctionItem(TypeItems(kind), hero->transform().position().x, false);
   return true;
 }

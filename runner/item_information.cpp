@@ -4,6 +4,7 @@
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/time/random.h"
 #include "runner/arming_rule.h"
@@ -41,15 +42,20 @@ void ItemInformation::Hide() {
 void ItemInformation::CallStart() {
   eng::GameObject& item = gameObject();
   const float z = item.transform().position().z;
-  // The tutorial's stretch is bare; ground items are out of reach under a jet pack or hoverbike;
-  // tokens and letters show only while a mission or challenge asks for them.
-  if (Modules::gameGuide == "YES" || !arming_rule::StateArmsAt(z) || (rocketOrCableFlies() && !heightItem) ||
-      (typeItem == TypeItems::missions && Modules::dataMissionsUse.empty()) ||
-      (typeItem == TypeItems::challenge && Modules::dataChallengeUse.empty())) {
+  // The tutorial's stretch is bare; ground items are out of reach under a jet pack or hoverbike.
+  if (Modules::gameGuide == "YES" || !arming_rule::StateArmsAt(z) || (rocketOrCableFlies() && !heightItem)) {
     Hide();
     return;
   }
   if (eng::random().range(0, 100) >= percentShow) {
+    arming_rule::ArmAlternative(objectOther.get());
+    Hide();
+    return;
+  }
+  // A token or letter nobody asks for (or a letter of a word already spelt) gives its place back
+  // to the coin it stands in for, so the line stays whole.
+  const bool daily = typeItem == TypeItems::missions || typeItem == TypeItems::challenge;
+  if (daily && !ArmDailyModel()) {
     arming_rule::ArmAlternative(objectOther.get());
     Hide();
     return;
@@ -61,6 +67,28 @@ void ItemInformation::CallStart() {
     checkShowItems = true;
   }
   startNow = true;
+}
+
+bool ItemInformation::ArmDailyModel() {
+  const eng::Template* model = nullptr;
+  if (typeItem == TypeItems::missions ? Modules::dataMissionsUse.empty() : Modules::dataChallengeUse.empty())
+    return false;
+  if (typeItem == TypeItems::missions) {
+    if (std::size_t(Modules::indexItemMissions) < Modules::listMissions.size())
+      model = &Modules::listMissions[std::size_t(Modules::indexItemMissions)].model;
+  } else {
+    // A letter carries the next missing letter and its place, so one laid early counts only then.
+    indexText = int(Modules::listTextColect.size());
+    valueText = std::size_t(indexText) < Modules::listTextRequire.size() ? Modules::listTextRequire[indexText] : "";
+    for (const ListChallengeClass& entry : Modules::listChallenge)
+      if (entry.value == valueText) model = &entry.model;
+  }
+  eng::GameObject& item = gameObject();
+  if (meshShow) item.world().destroy(meshShow.get());
+  meshShow = {};
+  if (!model || !*model) return false;
+  meshShow = item.world().instantiate(*model, item.transform().position(), item.transform().rotation(), &item);
+  return true;
 }
 
 void ItemInformation::ResetItem() {

@@ -32,6 +32,8 @@ class ItemInformation : public eng::Behaviour {
 
  private:
   void Hide();
+  // A token or letter clones in the model of what it stands for now; false when there is none.
+  bool ArmDailyModel();
   // Coins and raised items wait hidden (their visible parts off) until they are close.
   bool WaitsToBeRevealed() const { return typeItem == TypeItems::coin || heightItem; }
 };

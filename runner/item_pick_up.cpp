@@ -12,6 +12,7 @@
 #include "runner/high_items_controller.h"
 #include "runner/item_coins.h"
 #include "runner/item_information.h"
+#include "progression/daily_progress.h"
 #include "runner/move_to_magnet.h"
 
 namespace {
@@ -197,11 +198,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     case TypeItems::boxBonus:
       if (Modules::useBonus) OpenBonusChest();
       break;
-    case TypeItems::missions: Modules::runItemMissions += 1; break;
-    case TypeItems::challenge:
-      // Only the next missing letter counts.
-      if (indexChallenge == int(Modules::listTextColect.size())) Modules::listTextColect.push_back(valueChallenge);
-      break;
+    case TypeItems::missions: daily_progress::CountMissionToken(); break;
+    case TypeItems::challenge: daily_progress::CountChallengeLetter(indexChallenge, valueChallenge); break;
     default: break;
   }
 }

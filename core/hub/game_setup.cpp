@@ -17,6 +17,7 @@
 #include "online/score_server_choice.h"
 #include "online/score_service_link.h"
 #include "progression/page_construct_hero_dump.h"
+#include "progression/progression_dump.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
 #include "runner/bonus_dump.h"
@@ -91,6 +92,7 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("race", [] { return DumpRace(); }, {}, CallRace);
     ConfigureRoomServer(app);
     StartScoreServiceLink(app);
+    AddProgressionDump(app.dump());
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
         "reward", [] { return DumpReward(); }, {}, CallReward);

@@ -11,6 +11,7 @@
 #include "core/hub/type_items.h"
 #include "engine/device/local_date_time.h"
 #include "engine/scene/game_object.h"
+#include "progression/list_daily_classes.h"
 
 class Modules {
  public:
@@ -29,6 +30,9 @@ class Modules {
 #define VELLORAN_DECLARE_FIELD(type, name, init) static inline type name = init;
   VELLORAN_MODULES_VALUES(VELLORAN_DECLARE_FIELD)
 #undef VELLORAN_DECLARE_FIELD
+  // The authored kinds of mission pickups and the letter models of challenge words.
+  static inline std::vector<ListMissionsClass> listMissions;
+  static inline std::vector<ListChallengeClass> listChallenge;
 
   // Puts every value back to its process-start default (a new process, as tests need it).
   static void ResetAllValues();
@@ -94,6 +98,13 @@ class Modules {
   // --- the reward panel (modules_reward.cpp): pays a reward through the reward table
   // (reward_grant.h) and shows the prize for a moment; pointShow is not used.
   static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus, glm::vec3 pointShow);
+
+  // --- the accepted mission and challenge (progression/): loaded afresh before every run, and
+  // their run panels
+  static void ResetMissions();
+  static void UpdateValueMissions();
+  static void ResetChallenge();
+  static void UpdateValueChallenge();
 
   // --- the saved profile: one loader, one saver per stored value; every saver commits at once
   static void LoadDataSave();

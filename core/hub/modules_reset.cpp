@@ -29,6 +29,8 @@ void Modules::ResetGame() {
   pitchCoin = 0.95f;
   oldTime = 0.0f;
   showScorePlay = runGameOverEffect = getPointFirst = false;
+  ResetMissions();
+  ResetChallenge();
 
   hide(panelCrackGlass);
   for (const ObjectRef* panel : {&panelHighScoreNow, &panelViewEnemy, &panelBonus, &panelBGEffectBonus,

@@ -3,6 +3,8 @@
 #include "core/behaviours/button_status.h"
 #include "core/behaviours/change_height_fog.h"
 #include "core/behaviours/language_labels.h"
+#include "progression/challenge_controller.h"
+#include "progression/missions_controller.h"
 #include "core/hub/modules.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_emitter.h"
@@ -198,6 +200,8 @@ void PageMainGame::ResetGame() {
   if (textTotalKeys) textTotalKeys->setText(std::to_string(Modules::totalKey));
 
   Modules::ResetGame();
+  if (auto* missions = gameObject().getComponent<MissionsController>()) missions->StartShowMessage(false);
+  if (auto* challenge = gameObject().getComponent<ChallengeController>()) challenge->StartShowMessage(false);
   if (auto* terrain = gameObject().getComponent<TerrainController>()) terrain->ResetTerrain();
   if (auto* camera = gameObject().getComponent<CameraController>()) camera->CallStart();
   // The flight fog waits, reset, for the next balloon.

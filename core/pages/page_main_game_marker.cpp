@@ -23,8 +23,12 @@ eng::GameObject* markerChild(const modules_types::ObjectRef& marker, std::string
 }  // namespace
 
 void PageMainGame::ShowMissionsChallenge() {
-  if (!Modules::dataMissionsUse.empty() && panelMissions) panelMissions->setActive(true);
+  if (!Modules::dataMissionsUse.empty() && panelMissions) {
+    Modules::UpdateValueMissions();
+    panelMissions->setActive(true);
+  }
   if (!Modules::dataChallengeUse.empty() && panelChallenge) {
+    Modules::UpdateValueChallenge();
     panelChallenge->setActive(true);
     invoke("AudoHideChallenge", 2.0f);
   }

@@ -4,6 +4,8 @@
 #include "core/dialogs/message_pause_game.h"
 #include "core/dialogs/message_rate.h"
 #include "core/hub/modules.h"
+#include "progression/challenge_controller.h"
+#include "progression/missions_controller.h"
 #include "core/pages/page_main_game.h"
 #include "localisation/all_languages.h"
 #include "localisation/message_setting.h"
@@ -61,8 +63,14 @@ void PageMainGame::ButtonRateClick() {
   if (auto* rate = rateBox ? rateBox->getComponent<MessageRate>() : nullptr) rate->StartShowMessage();
   openWithClick(rateBox);
 }
-void PageMainGame::ButtonMissionsClick() { openWithClick(missionsBox); }
-void PageMainGame::ButtonChallengeClick() { openWithClick(challengeBox); }
+void PageMainGame::ButtonMissionsClick() {
+  if (auto* dialog = gameObject().getComponent<MissionsController>()) dialog->UpdateLanguage();
+  openWithClick(missionsBox);
+}
+void PageMainGame::ButtonChallengeClick() {
+  if (auto* dialog = gameObject().getComponent<ChallengeController>()) dialog->UpdateLanguage();
+  openWithClick(challengeBox);
+}
 void PageMainGame::ButtonSkisMenuClick() { openWithClick(getSkisBox); }
 void PageMainGame::ButtonKeyMenuClick() { openWithClick(getKeysBox); }
 void PageMainGame::ButtonOnlineClick() {

@@ -118,7 +118,9 @@ TEST_F(ChunkItems, PickUpsStandInALaneWithinReachAndClearOfEveryObstacle) {
           << "x " << at.x << " is off the lanes";
       EXPECT_LT(box.min.y, kRolledTop) << "a rolling hero passes under it";
       EXPECT_GT(box.max.y, kRolledTop) << "sunk in the ground";
-      EXPECT_NE(item->meshShow.get(), nullptr) << "nothing to see";
+      // Tokens and letters clone their model in when they are armed.
+      if (item->typeItem != TypeItems::missions && item->typeItem != TypeItems::challenge)
+        EXPECT_NE(item->meshShow.get(), nullptr) << "nothing to see";
       for (const eng::Bounds& s : solids) EXPECT_FALSE(overlap(box, s)) << "stands inside an obstacle";
     }
   }

@@ -1,6 +1,9 @@
 # Runs a scenario's scripts, one start of the game each, on one data folder that starts empty.
 # The game's exit code and output decide.
 file(REMOVE_RECURSE ${DATA})
+# The stand-in writes its port file beside the data folder, before the game makes that folder.
+get_filename_component(data_parent ${DATA} DIRECTORY)
+file(MAKE_DIRECTORY ${data_parent})
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/scenario_content.cmake)

@@ -1,6 +1,7 @@
 // A loopback stand-in for the score server, for scenarios: a POST to /NAME answers the text of the
 // file NAME in the folder it is given (one final line feed taken off, so "Done" can be written as
-// an ordinary text file), and a missing file answers 404. Its first line on stdout is
+// an ordinary text file), and a missing file answers 404. A file NAME.silent beside it makes the
+// stand-in take the request and never answer. Its first line on stdout is
 // "listening on http://127.0.0.1:PORT"; it runs until it is killed.
 #include <httplib.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "services/score/score_service.h"
 
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
   httplib::Server server;
   score::configureServer(server);
   server.Post(R"(/([A-Za-z]+\.php))", [&](const httplib::Request& req, httplib::Response& res) {
+    // NAME.silent makes the script take the request and never answer, as a hung server does.
+    if (std::filesystem::exists(folder / (req.matches[1].str() + ".silent")))
+      std::this_thread::sleep_for(std::chrono::hours(1));
     std::ifstream in(folder / req.matches[1].str(), std::ios::binary);
     if (!in) {
       res.status = 404;
