@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "localisation/all_languages.h"
+#include "online/load_list_enemy.h"
 #include "runner/bonus_content_check.h"
 #include "runner/camera_controller.h"
 #include "runner/enemy_controller.h"
@@ -197,6 +198,8 @@ void PageMainGame::ResetGame() {
   if (textTotalKeys) textTotalKeys->setText(std::to_string(Modules::totalKey));
 
   Modules::ResetGame();
+  if (Modules::listResources)
+    if (auto* opponents = Modules::listResources->getComponent<LoadListEnemy>()) opponents->CallStart();
   if (auto* terrain = gameObject().getComponent<TerrainController>()) terrain->ResetTerrain();
   if (auto* camera = gameObject().getComponent<CameraController>()) camera->CallStart();
   // The flight fog waits, reset, for the next balloon.

@@ -12,6 +12,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
 #include "localisation/all_languages.h"
+#include "online/score_rows.h"
 #include "track/score_text.h"
 
 namespace {
@@ -69,9 +70,11 @@ void PageMainGame::UpdateAvatarEnemy() {
 }
 
 eng::Routine PageMainGame::LoadImage(std::string url) {
+  // "Null" and anything but a web address (a file, another scheme) is never fetched.
+  if (!IsAvatarAddress(url)) co_return;
   eng::net::RequestPtr request = eng::net::get(url);
   while (!request->isDone()) co_await eng::WaitSeconds{0.1f};
-  if (request->state() != eng::net::RequestState::finished || url == "Null") co_return;
+  if (request->state() != eng::net::RequestState::finished) co_return;
   auto image = std::make_shared<eng::Image>();
   std::string error;
   if (!eng::decodeImage(request->bytes(), *image, error)) co_return;

@@ -1,8 +1,10 @@
 #include "engine/app/app.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/app/facility.h"
 #include "engine/app/script.h"
@@ -179,7 +181,18 @@ void App::loadRequestedScene() {
 }
 
 int App::run() {
+  // With --paced every frame starts on the wall clock's 60 Hz beat; after a stall the beat starts
+  // again from now rather than rushing to catch up.
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kBeat = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+  auto beat = Clock::now();
   while (!quit_) {
+    if (options_.paced) {
+      beat += kBeat;
+      const auto now = Clock::now();
+      if (beat < now - std::chrono::milliseconds(100)) beat = now;
+      std::this_thread::sleep_until(beat);
+    }
     if (script_) {
       const ScriptRunner::Step step = script_->next();
       if (step == ScriptRunner::Step::finished) {
