@@ -9,6 +9,7 @@
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "online/location_options.h"
 #include "online/net_timeout.h"
 #include "online/score_server_choice.h"
 #include "online/score_service_link.h"
@@ -54,6 +55,10 @@ eng::GameSetup velloranSetup() {
   setup.flags.push_back({std::string(kScoreListenOption),
                          "where the game's own score service listens (127.0.0.1:8711; port 0: any free port)",
                          "HOST:PORT"});
+  setup.flags.push_back({std::string(kLocationOption),
+                         "the device's location: a fix at LAT,LON, waiting (no fix ever) or failed; off without it",
+                         "LAT,LON"});
+  setup.flags.push_back({std::string(kGeocoderOption), "the reverse geocoder's base address; none without it", "URL"});
   setup.flags.push_back({std::string(kNetTimeoutOption), "connect and read timeout of web requests (30 s by default)", "S"});
   setup.onStart = [](eng::App& app) {
     app.dump().addSection(
@@ -73,6 +78,7 @@ eng::GameSetup velloranSetup() {
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     if (std::string error; !ApplyNetTimeout(app, error)) eng::log::error("{}; the default timeouts hold", error);
+    if (std::string error; !ApplyLocationOptions(app, error)) eng::log::error("{}; location stays off", error);
     StartScoreServiceLink(app);
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(

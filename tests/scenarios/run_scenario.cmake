@@ -45,16 +45,15 @@ elseif(standin)
   set(launcher sh ${CMAKE_CURRENT_LIST_DIR}/with_score_standin.sh ${STANDIN} ${here}/${standin} ${DATA}.standin)
 endif()
 
-# A first script's line "# options: ..." adds game options to every start (--paced for scenarios
-# that wait on a real server, --net-timeout, --lang...).
-set(extra_args "")
-file(STRINGS ${first} extra REGEX "^# options: " LIMIT_COUNT 1)
-if(extra)
-  string(REGEX REPLACE "^# options: *" "" extra "${extra}")
-  separate_arguments(extra_args UNIX_COMMAND "${extra}")
-endif()
-
 foreach(script ${scripts})
+  # A script's line "# options: ..." adds game options to its start (--paced for scenarios that
+  # wait on a real server, --net-timeout, --lang...).
+  set(extra_args "")
+  file(STRINGS ${script} extra REGEX "^# options: " LIMIT_COUNT 1)
+  if(extra)
+    string(REGEX REPLACE "^# options: *" "" extra "${extra}")
+    separate_arguments(extra_args UNIX_COMMAND "${extra}")
+  endif()
   execute_process(COMMAND ${launcher} ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args} ${score_args} ${extra_args}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)

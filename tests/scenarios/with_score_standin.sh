@@ -17,6 +17,11 @@ until grep -q '^listening on ' "$portfile" 2>/dev/null; do
   sleep 0.05
 done
 url=$(sed -n 's/^listening on //p' "$portfile")
+# "@standin@" in an argument (--geocoder @standin@) becomes the stand-in's address.
+for arg; do
+  shift
+  set -- "$@" "$(printf '%s' "$arg" | sed "s|@standin@|$url|g")"
+done
 "$@" --score-server "$url/"
 code=$?
 kill $pid
