@@ -13,6 +13,7 @@
 #include "online/net_timeout.h"
 #include "online/score_server_choice.h"
 #include "online/score_service_link.h"
+#include "progression/page_construct_hero_dump.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
 #include "runner/bonus_dump.h"
@@ -32,6 +33,8 @@ constexpr std::pair<std::string_view, void (*)()> kScriptOperations[] = {
     {"SaveIndexRunTerrain", &Modules::SaveIndexRunTerrain},
     {"SaveCodeRunTerrain", &Modules::SaveCodeRunTerrain},
     {"SaveGameGuide", &Modules::SaveGameGuide},
+    {"SaveBodyHero", &Modules::SaveBodyHero},
+    {"SaveSkisHero", &Modules::SaveSkisHero},
 };
 
 bool callModules(std::string_view operation, std::string_view, std::string& error) {
@@ -83,6 +86,8 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
         "reward", [] { return DumpReward(); }, {}, CallReward);
+    app.dump().addSection(
+        "heroPage", [] { return DumpHeroPage(); }, {}, CallHeroPage);
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.

@@ -101,6 +101,7 @@ ENG_REGISTER(PageMainGame) {
       .method("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick)
       .method("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick)
       .method("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage)
+      .method("ButtonHeroClick", &PageMainGame::ButtonHeroClick)
       .method("InputButtonDown", &PageMainGame::InputButtonDown)
       .method("InputButtonStay", &PageMainGame::InputButtonStay)
       .method("InputButtonUp", &PageMainGame::InputButtonUp)

@@ -6,6 +6,7 @@
 #include "core/hub/modules.h"
 #include "core/pages/page_main_game.h"
 #include "localisation/all_languages.h"
+#include "progression/page_construct_hero.h"
 
 namespace {
 
@@ -61,6 +62,14 @@ void PageMainGame::ButtonChallengeClick() { openWithClick(challengeBox); }
 void PageMainGame::ButtonSkisMenuClick() { openWithClick(getSkisBox); }
 void PageMainGame::ButtonKeyMenuClick() { openWithClick(getKeysBox); }
 void PageMainGame::ButtonOnlineClick() { openWithClick(findOpponentsBox); }
+
+void PageMainGame::ButtonHeroClick() {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  if (!containHeroConstruct) return;
+  if (containMainGame) containMainGame->setActive(false);
+  containHeroConstruct->setActive(true);
+  if (auto* page = containHeroConstruct->getComponentInChildren<PageConstructHero>()) page->CallStart();
+}
 
 void PageMainGame::ChangeAllLanguage() {
   AllLanguages::EnsureBuilt();

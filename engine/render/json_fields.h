@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/scene/field_traits.h"
 
 namespace eng {
