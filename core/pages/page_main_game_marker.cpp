@@ -8,10 +8,10 @@
 #include "core/pages/page_main_game.h"
 #include "core/hub/upper_case.h"
 #include "engine/net/http.h"
-#include "engine/render/image_codec.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
 #include "localisation/all_languages.h"
+#include "online/avatar_picture.h"
 #include "online/score_rows.h"
 #include "track/score_text.h"
 
@@ -77,7 +77,7 @@ eng::Routine PageMainGame::LoadImage(std::string url) {
   if (request->state() != eng::net::RequestState::finished) co_return;
   auto image = std::make_shared<eng::Image>();
   std::string error;
-  if (!eng::decodeImage(request->bytes(), *image, error)) co_return;
+  if (!DecodeAvatar(request->bytes(), *image, error)) co_return;
   eng::GameObject* avatar = markerChild(panelHighScoreNow, "Avatar");
   auto* picture = avatar ? avatar->getComponent<eng::Picture>() : nullptr;
   if (!picture) co_return;
