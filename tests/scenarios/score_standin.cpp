@@ -1,14 +1,17 @@
 // A loopback stand-in for the score server, for scenarios: a POST to /NAME.php, or a GET of a path
 // ending in /NAME (the geocoder's .../geocode/xml), answers the text of the file NAME in the folder
-// it is given (one final line feed taken off, so "Done" can be written as
-// an ordinary text file), and a missing file answers 404. Its first line on stdout is
+// it is given (one final line feed taken off, so "Done" can be written as an ordinary text file;
+// a file holding "@silent" keeps the request 30 s unanswered), and a missing file answers 404.
+// Its first line on stdout is
 // "listening on http://127.0.0.1:PORT"; it runs until it is killed.
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "services/score/score_service.h"
 
@@ -30,6 +33,8 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     std::string body = text.str();
     if (body.ends_with('\n')) body.pop_back();
+    // A server that takes the request and then says nothing, for the client's read timeout.
+    if (body == "@silent") std::this_thread::sleep_for(std::chrono::seconds(30));
     res.set_content(body, "text/plain");
   };
   server.Post(R"(/([A-Za-z]+\.php))", answer);
