@@ -4,6 +4,8 @@
 # it with --score-server, stops the stand-in and exits with the game's code.
 standin=$1 answers=$2 portfile=$3
 shift 3
+# The last run's file would otherwise be read before this stand-in truncates it.
+rm -f "$portfile"
 "$standin" "$answers" > "$portfile" &
 pid=$!
 tries=0
