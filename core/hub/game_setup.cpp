@@ -9,6 +9,8 @@
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "multiplayer/race_dump.h"
+#include "multiplayer/room_server_setting.h"
 #include "online/location_options.h"
 #include "online/net_timeout.h"
 #include "online/score_server_choice.h"
@@ -58,6 +60,9 @@ eng::GameSetup velloranSetup() {
   setup.flags.push_back({std::string(kScoreListenOption),
                          "where the game's own score service listens (127.0.0.1:8711; port 0: any free port)",
                          "HOST:PORT"});
+  setup.flags.push_back({std::string(kRoomServerFlag),
+                         "the race room server, or off (default 127.0.0.1:47800, served by the game when free)",
+                         "HOST:PORT"});
   setup.flags.push_back({std::string(kLocationOption),
                          "the device's location: a fix at LAT,LON, waiting (no fix ever) or failed; off without it",
                          "LAT,LON"});
@@ -80,6 +85,8 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    app.dump().addSection("race", [] { return DumpRace(); }, {}, CallRace);
+    ConfigureRoomServer(app);
     if (std::string error; !ApplyNetTimeout(app, error)) eng::log::error("{}; the default timeouts hold", error);
     if (std::string error; !ApplyLocationOptions(app, error)) eng::log::error("{}; location stays off", error);
     StartScoreServiceLink(app);

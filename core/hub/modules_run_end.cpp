@@ -71,9 +71,8 @@ void Modules::ShowBonusFirst() {
   dialog_open::Open(bonusFirstBox.get());
 }
 
-void Modules::HandleGameOver() {
+void Modules::BankRun() {
   UpdateIndexRunTerrain();
-  showScorePlay = true;
   totalCoin += coinPlayer;
   SaveCoin();
   // Equal is not better: a new best must beat the old one.
@@ -81,6 +80,11 @@ void Modules::HandleGameOver() {
     totalScore = scorePlayer;
     SaveScore();
   }
+}
+
+void Modules::HandleGameOver() {
+  BankRun();
+  showScorePlay = true;
   // The new-best and mystery-box pages come later; every run ends on the results page for now.
   openPage(containAchievement, "PageAchievement");
 }

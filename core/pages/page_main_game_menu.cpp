@@ -61,7 +61,12 @@ void PageMainGame::ButtonMissionsClick() { openWithClick(missionsBox); }
 void PageMainGame::ButtonChallengeClick() { openWithClick(challengeBox); }
 void PageMainGame::ButtonSkisMenuClick() { openWithClick(getSkisBox); }
 void PageMainGame::ButtonKeyMenuClick() { openWithClick(getKeysBox); }
-void PageMainGame::ButtonOnlineClick() { openWithClick(findOpponentsBox); }
+void PageMainGame::ButtonOnlineClick() {
+  // The search starts before the dialog shows, so it never shows a stale search.
+  if (findOpponentsBox)
+    if (eng::Behaviour* search = findOpponentsBox->getComponent("MessageFindOpponent")) search->callMethod("CallStart");
+  openWithClick(findOpponentsBox);
+}
 
 void PageMainGame::ButtonHeroClick() {
   Modules::PlayAudioClipFree(Modules::audioButton, false);

@@ -12,6 +12,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/net/room_connection.h"
 #include "engine/prefs/prefs.h"
 
 namespace eng {
@@ -139,6 +140,7 @@ bool App::start(const GameSetup& setup) {
 
 void App::runFrame(float seconds) {
   net::deliver();
+  net::roomConnection().deliver();
   focusLost_ = scriptFocusLost_ || (host_ && host_->focusLostThisFrame());
   scriptFocusLost_ = false;
   Clock& clock = world_.clock();
@@ -237,6 +239,7 @@ int runApp(int argc, const char* const* argv, const GameSetup& setup, const std:
     App app(*options);
     if (app.start(setup)) code = app.run();
   }
+  net::roomConnection().shutdown();
   net::shutdown();
   return code;
 }
