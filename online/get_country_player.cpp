@@ -75,7 +75,7 @@ eng::Routine GetCountryPlayer::ReverseGeocoding() {
   eng::log::info("country: asking the geocoder where the device is");
   geocoding = "asked";
   const eng::net::RequestPtr request = eng::net::get(GeocoderAddress(GeocoderBase(), latitude, longitude));
-  co_await eng::waitUntil([request] { return request->isDone(); });
+  while (!request->isDone()) co_await eng::NextFrame{};
   geocoding = "ended";
   if (request->state() != eng::net::RequestState::finished || request->status() != 200) co_return;
   if (const auto code = CountryOfGeocoderAnswer(request->text())) SaveLoadData::SaveData(nameVarCodeCountry, *code, true);

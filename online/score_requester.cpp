@@ -23,6 +23,24 @@ std::string StoredCountry() {
 
 long long RoundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
 
+namespace {
+
+// Built outside the routine: GCC 12 mishandles a braced list of temporaries in a coroutine's body.
+eng::net::FormFields PostFields(const std::string& idUser, const RaceIncrements& sent) {
+  return ScoreForm({
+      {"idUser", idUser},
+      {"name", Modules::fbName},
+      {"avatar", Modules::fbLinkAvatar.empty() ? std::string("Null") : Modules::fbLinkAvatar},
+      {"score", std::to_string(RoundHalfEven(Modules::totalScore))},
+      {"country", StoredCountry()},
+      {"win", std::to_string(sent.win)},
+      {"lose", std::to_string(sent.lose)},
+      {"fail", std::to_string(sent.fail)},
+  });
+}
+
+}  // namespace
+
 eng::Routine ScoreRequester::PostScore() {
   const std::string& idUser = eng::Device::uniqueId();
   if (idUser == "Null") {
@@ -30,21 +48,12 @@ eng::Routine ScoreRequester::PostScore() {
     co_return;
   }
   const RaceIncrements sent = ReserveRaceIncrements();
-  const eng::net::FormFields fields = ScoreForm({
-      {"idUser", idUser},
-      {"name", Modules::fbName},
-      {"avatar", Modules::fbLinkAvatar.empty() ? "Null" : Modules::fbLinkAvatar},
-      {"score", std::to_string(RoundHalfEven(Modules::totalScore))},
-      {"country", StoredCountry()},
-      {"win", std::to_string(sent.win)},
-      {"lose", std::to_string(sent.lose)},
-      {"fail", std::to_string(sent.fail)},
-  });
+  const eng::net::FormFields fields = PostFields(idUser, sent);
   RecordScorePost(fields);
   const eng::net::RequestPtr request = eng::net::postForm(Modules::linkPost, fields);
   float elapsed = 0.0f;
   while (KeepPolling(*request, elapsed)) co_await eng::WaitSeconds{Modules::requestTime};
-  co_await eng::waitUntil([request] { return request->isDone(); });
+  while (!request->isDone()) co_await eng::NextFrame{};
   RecordScoreAnswer(request->text());
   // Exactly "Done": a trailing line feed or a server's error page is not an acceptance.
   statusPost = request->state() == eng::net::RequestState::finished && request->text() == "Done";
@@ -69,7 +78,7 @@ eng::Routine ScoreRequester::DownloadList(ScoreBoard board, std::string link, en
   const eng::net::RequestPtr request = eng::net::postForm(std::move(link), std::move(fields));
   float elapsed = 0.0f;
   while (KeepPolling(*request, elapsed)) co_await eng::WaitSeconds{Modules::requestTime};
-  co_await eng::waitUntil([request] { return request->isDone(); });
+  while (!request->isDone()) co_await eng::NextFrame{};
   // A server error's page is not a list.
   const bool answered = request->state() == eng::net::RequestState::finished && request->status() == 200;
   OnScoreList(board, answered ? ParseScoreList(request->text()) : std::nullopt);

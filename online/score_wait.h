@@ -5,7 +5,10 @@
 //
 //   float elapsed = 0.0f;
 //   while (KeepPolling(*request, elapsed)) co_await eng::WaitSeconds{Modules::requestTime};
-//   co_await eng::waitUntil([request] { return request->isDone(); });
+//   while (!request->isDone()) co_await eng::NextFrame{};
+//
+// (Not eng::waitUntil with a capturing lambda: GCC 12 destroys the operand's captures twice and
+// corrupts the heap.)
 #include "engine/net/request.h"
 
 // Whether to wait one more polling step; counts the step into `elapsed`.
