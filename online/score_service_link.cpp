@@ -6,6 +6,7 @@
 #include "online/embedded_score_service.h"
 #include "online/score_links.h"
 #include "online/score_server_choice.h"
+#include "online/score_traffic.h"
 #include "services/score/score_service.h"
 
 namespace {
@@ -26,6 +27,7 @@ eng::Json dumpScore() {
   section["server"] = kNames[static_cast<int>(gLink.kind)];
   section["base"] = gLink.base.empty() ? eng::Json() : eng::Json(gLink.base);
   section["db"] = gLink.database.empty() ? eng::Json() : eng::Json(gLink.database);
+  DumpScoreTraffic(section);
   return section;
 }
 

@@ -14,6 +14,8 @@
 #include "localisation/settings_dump.h"
 #include "multiplayer/race_dump.h"
 #include "multiplayer/room_server_setting.h"
+#include "online/location_options.h"
+#include "online/net_timeout.h"
 #include "online/score_server_choice.h"
 #include "online/score_service_link.h"
 #include "progression/page_construct_hero_dump.h"
@@ -65,6 +67,11 @@ eng::GameSetup velloranSetup() {
   setup.flags.push_back({std::string(kRoomServerFlag),
                          "the race room server, or off (default 127.0.0.1:47800, served by the game when free)",
                          "HOST:PORT"});
+  setup.flags.push_back({std::string(kLocationOption),
+                         "the device's location: a fix at LAT,LON, waiting (no fix ever) or failed; off without it",
+                         "LAT,LON"});
+  setup.flags.push_back({std::string(kGeocoderOption), "the reverse geocoder's base address; none without it", "URL"});
+  setup.flags.push_back({std::string(kNetTimeoutOption), "connect and read timeout of web requests (30 s by default)", "S"});
   setup.onStart = [](eng::App& app) {
     // A broken English file stops the start; a fault in another language shows English there.
     AllLanguages::Load(app.content().root());
@@ -91,6 +98,8 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     app.dump().addSection("race", [] { return DumpRace(); }, {}, CallRace);
     ConfigureRoomServer(app);
+    if (std::string error; !ApplyNetTimeout(app, error)) eng::log::error("{}; the default timeouts hold", error);
+    if (std::string error; !ApplyLocationOptions(app, error)) eng::log::error("{}; location stays off", error);
     StartScoreServiceLink(app);
     AddProgressionDump(app.dump());
     app.dump().addSection("bonus", [] { return DumpBonus(); });

@@ -66,13 +66,17 @@ eng::Json counterEffects() {
   return {{"skis", effectTexts(page->parentSkis.get())}, {"keys", effectTexts(page->parentKey.get())}};
 }
 
-// The high-score marker: whether it is up, and the distance label that belongs to it.
+// The high-score marker: whether it is up, whom it names, and the distance label that belongs to it.
 eng::Json marker() {
   const eng::GameObject* panel = Modules::panelHighScoreNow.get();
   const eng::Label* distance = Modules::textHighScore.get();
+  // Who the marker names: the next player to beat, or the "high score" title.
+  const eng::GameObject* title = panel ? panel->findChild("TextHighScore") : nullptr;
+  const eng::Label* name = title ? title->getComponent<eng::Label>() : nullptr;
   return {{"shown", panel && panel->activeInHierarchy()},
           {"distance", distance ? distance->text() : std::string()},
-          {"distanceShown", distance && distance->gameObject().activeInHierarchy()}};
+          {"distanceShown", distance && distance->gameObject().activeInHierarchy()},
+          {"name", name ? name->text() : std::string()}};
 }
 
 }  // namespace

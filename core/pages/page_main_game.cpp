@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "localisation/all_languages.h"
+#include "online/load_list_enemy.h"
 #include "runner/bonus_content_check.h"
 #include "runner/camera_controller.h"
 #include "runner/enemy_controller.h"
@@ -202,6 +203,8 @@ void PageMainGame::ResetGame() {
   Modules::ResetGame();
   if (auto* missions = gameObject().getComponent<MissionsController>()) missions->StartShowMessage(false);
   if (auto* challenge = gameObject().getComponent<ChallengeController>()) challenge->StartShowMessage(false);
+  if (Modules::listResources)
+    if (auto* opponents = Modules::listResources->getComponent<LoadListEnemy>()) opponents->CallStart();
   if (auto* terrain = gameObject().getComponent<TerrainController>()) terrain->ResetTerrain();
   if (auto* camera = gameObject().getComponent<CameraController>()) camera->CallStart();
   // The flight fog waits, reset, for the next balloon.

@@ -8,10 +8,11 @@
 #include "core/pages/page_main_game.h"
 #include "core/hub/upper_case.h"
 #include "engine/net/http.h"
-#include "engine/render/image_codec.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
 #include "localisation/all_languages.h"
+#include "online/avatar_picture.h"
+#include "online/score_rows.h"
 #include "track/score_text.h"
 
 namespace {
@@ -73,12 +74,14 @@ void PageMainGame::UpdateAvatarEnemy() {
 }
 
 eng::Routine PageMainGame::LoadImage(std::string url) {
+  // "Null" and anything but a web address (a file, another scheme) is never fetched.
+  if (!IsAvatarAddress(url)) co_return;
   eng::net::RequestPtr request = eng::net::get(url);
   while (!request->isDone()) co_await eng::WaitSeconds{0.1f};
-  if (request->state() != eng::net::RequestState::finished || url == "Null") co_return;
+  if (request->state() != eng::net::RequestState::finished) co_return;
   auto image = std::make_shared<eng::Image>();
   std::string error;
-  if (!eng::decodeImage(request->bytes(), *image, error)) co_return;
+  if (!DecodeAvatar(request->bytes(), *image, error)) co_return;
   eng::GameObject* avatar = markerChild(panelHighScoreNow, "Avatar");
   auto* picture = avatar ? avatar->getComponent<eng::Picture>() : nullptr;
   if (!picture) co_return;

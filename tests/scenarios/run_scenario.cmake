@@ -34,15 +34,16 @@ endif()
 
 # Only race scenarios reach a room server: here going online finds no network.
 foreach(script ${scripts})
-  # A line "# lang: LOCALE" sets the device's system language for that start.
-  set(lang_args "")
-  file(STRINGS ${script} lang REGEX "^# lang: " LIMIT_COUNT 1)
-  if(lang)
-    string(REGEX REPLACE "^# lang: *" "" lang "${lang}")
-    set(lang_args --lang ${lang})
+  # A script's line "# options: ..." adds game options to its start (--paced for scenarios that
+  # wait on a real server, --net-timeout, --lang...).
+  set(extra_args "")
+  file(STRINGS ${script} extra REGEX "^# options: " LIMIT_COUNT 1)
+  if(extra)
+    string(REGEX REPLACE "^# options: *" "" extra "${extra}")
+    separate_arguments(extra_args UNIX_COMMAND "${extra}")
   endif()
-  execute_process(COMMAND ${launcher} ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args} ${score_args} ${lang_args}
-                          --room-server off
+  execute_process(COMMAND ${launcher} ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args} ${score_args}
+                          --room-server off ${extra_args}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${script} failed (${result}):\n${output}\nlog: ${DATA}/velloran.log")

@@ -1,10 +1,12 @@
-// A loopback stand-in for the score server, for scenarios: a POST to /NAME answers the text of the
-// file NAME in the folder it is given (one final line feed taken off, so "Done" can be written as
-// an ordinary text file), and a missing file answers 404. A file NAME.silent beside it makes the
-// stand-in take the request and never answer. Its first line on stdout is
+// A loopback stand-in for the score server, for scenarios: a POST to /NAME.php, or a GET of a path
+// ending in /NAME (the geocoder's .../geocode/xml), answers the text of the file NAME in the folder
+// it is given (one final line feed taken off, so "Done" can be written as an ordinary text file;
+// a file holding "@silent" keeps the request 30 s unanswered), and a missing file answers 404.
+// Its first line on stdout is
 // "listening on http://127.0.0.1:PORT"; it runs until it is killed.
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,10 +23,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   httplib::Server server;
   score::configureServer(server);
-  server.Post(R"(/([A-Za-z]+\.php))", [&](const httplib::Request& req, httplib::Response& res) {
-    // NAME.silent makes the script take the request and never answer, as a hung server does.
-    if (std::filesystem::exists(folder / (req.matches[1].str() + ".silent")))
-      std::this_thread::sleep_for(std::chrono::hours(1));
+  const auto answer = [&](const httplib::Request& req, httplib::Response& res) {
     std::ifstream in(folder / req.matches[1].str(), std::ios::binary);
     if (!in) {
       res.status = 404;
@@ -34,8 +33,12 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     std::string body = text.str();
     if (body.ends_with('\n')) body.pop_back();
+    // A server that takes the request and then says nothing, for the client's read timeout.
+    if (body == "@silent") std::this_thread::sleep_for(std::chrono::seconds(30));
     res.set_content(body, "text/plain");
-  });
+  };
+  server.Post(R"(/([A-Za-z]+\.php))", answer);
+  server.Get(R"(/(?:[A-Za-z]+/)*([A-Za-z]+))", answer);
   const int port = server.bind_to_any_port("127.0.0.1");
   if (port <= 0) return 1;
   std::printf("listening on http://127.0.0.1:%d\n", port);

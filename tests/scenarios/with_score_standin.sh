@@ -4,6 +4,8 @@
 # it with --score-server, stops the stand-in and exits with the game's code.
 standin=$1 answers=$2 portfile=$3
 shift 3
+# The last run's file would otherwise be read before this stand-in truncates it.
+rm -f "$portfile"
 "$standin" "$answers" > "$portfile" &
 pid=$!
 tries=0
@@ -17,6 +19,11 @@ until grep -q '^listening on ' "$portfile" 2>/dev/null; do
   sleep 0.05
 done
 url=$(sed -n 's/^listening on //p' "$portfile")
+# "@standin@" in an argument (--geocoder @standin@) becomes the stand-in's address.
+for arg; do
+  shift
+  set -- "$@" "$(printf '%s' "$arg" | sed "s|@standin@|$url|g")"
+done
 "$@" --score-server "$url/"
 code=$?
 kill $pid
