@@ -8,6 +8,8 @@
 #include "core/behaviours/scene_aids_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "progression/shop_check.h"
+#include "progression/shop_dump.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
 #include "runner/high_items_controller.h"
@@ -62,12 +64,16 @@ eng::GameSetup velloranSetup() {
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     app.dump().addSection(
+        "shop", [] { return DumpShop(); }, {}, CallShop);
+    app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.
     for (const std::string& problem : CheckObstacleTemplates(app.world(), app.content().templateNames()))
       eng::log::error("obstacle content: {}", problem);
     for (const std::string& problem : CheckItemTemplates(app.world(), app.content().templateNames()))
       eng::log::error("item content: {}", problem);
+    for (const std::string& problem : CheckShopCosts(app.world(), app.content().templateNames()))
+      eng::log::error("shop content: {}", problem);
   };
   return setup;
 }

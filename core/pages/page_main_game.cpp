@@ -97,6 +97,7 @@ ENG_REGISTER(PageMainGame) {
       .method("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick)
       .method("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick)
       .method("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick)
+      .method("ButtonShopClick", &PageMainGame::ButtonShopClick)
       .method("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage)
       .method("InputButtonDown", &PageMainGame::InputButtonDown)
       .method("InputButtonStay", &PageMainGame::InputButtonStay)

@@ -62,6 +62,14 @@ void PageMainGame::ButtonSkisMenuClick() { openWithClick(getSkisBox); }
 void PageMainGame::ButtonKeyMenuClick() { openWithClick(getKeysBox); }
 void PageMainGame::ButtonOnlineClick() { openWithClick(findOpponentsBox); }
 
+void PageMainGame::ButtonShopClick() {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  if (!containShopItem) return;
+  if (containMainGame) containMainGame->setActive(false);
+  containShopItem->setActive(true);
+  containShopItem->sendMessage("CallStart");
+}
+
 void PageMainGame::ChangeAllLanguage() {
   AllLanguages::EnsureBuilt();
   using language_labels::FontList;

@@ -1,7 +1,10 @@
 // Fills the state hub from the saved profile, once per start of the game.
+#include <algorithm>
+
 #include "core/hub/modules.h"
 #include "core/profile/profile_text.h"
 #include "core/profile/save_load_data.h"
+#include "engine/base/log.h"
 #include "engine/app/app.h"
 #include "engine/device/device.h"
 #include "engine/prefs/prefs.h"
@@ -26,6 +29,14 @@ float loadThousandths(const std::string& key) {
   if (negative) std::erase(text, '-');
   const float value = float(Modules::IntParseFast(text)) / 1000.0f;
   return negative ? -value : value;
+}
+
+// A level or total read from the profile, brought into 0..most with one log line when it lay outside.
+void bringIntoRange(int& value, int most, const char* key) {
+  const int kept = std::clamp(value, 0, most);
+  if (kept == value) return;
+  eng::log::warning("profile: {} was {}, kept as {}", key, value, kept);
+  value = kept;
 }
 
 std::string withoutSpaces(std::string text) {
@@ -96,6 +107,15 @@ void Modules::LoadDataSave() {
   levelUpgradeXPoint = loadInt("SaveLevelXPoint", "0");
   levelUpgradeCable = loadInt("SaveLevelCable", "0");
   levelUpgradeSkis = loadInt("SaveLevelSkis", "0");
+  bringIntoRange(levelUpgradeRocket, maxLevelItem, "SaveLevelRocket");
+  bringIntoRange(levelUpgradePower, maxLevelItem, "SaveLevelPower");
+  bringIntoRange(levelUpgradeMagnet, maxLevelItem, "SaveLevelMagnet");
+  bringIntoRange(levelUpgradeXPoint, maxLevelItem, "SaveLevelXPoint");
+  bringIntoRange(levelUpgradeCable, maxLevelItem, "SaveLevelCable");
+  bringIntoRange(levelUpgradeSkis, maxLevelItem, "SaveLevelSkis");
+  bringIntoRange(totalSkis, maxHoverboard, "SaveSkis");
+  bringIntoRange(totalHeadStart, maxHeadstart, "SaveHeadStart");
+  bringIntoRange(totalScoreBooster, maxScorebooster, "SaveScoreBooster");
   listHeroUnlock = profile_text::split(load("SaveHeroUnlock", "001"));
   listSkisUnlock = profile_text::split(load("SaveSkisUnlock", "001"));
   bonusFacebook = load("SaveBonusFacebook", "No");

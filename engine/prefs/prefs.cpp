@@ -308,12 +308,22 @@ std::string Prefs::serialize() const {
 }
 
 void Prefs::commit() {
+  if (holding_ > 0) {
+    commitAsked_ = true;
+    return;
+  }
   std::string error;
   if (!safeFile::writeAtomically(file_, serialize(), false, error)) {
     log::error("prefs: could not save {} ({}); the values stay in memory", file_.string(), error);
     return;
   }
   unflushed_ = true;
+}
+
+Prefs::CommitTogether::~CommitTogether() {
+  if (--prefs_.holding_ > 0 || !prefs_.commitAsked_) return;
+  prefs_.commitAsked_ = false;
+  prefs_.commit();
 }
 
 void Prefs::flush() {

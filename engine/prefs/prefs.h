@@ -49,6 +49,19 @@ class Prefs {
   // If anything was committed since the last flush: flushes the file and its folder to disk.
   void flush();
 
+  // While one is alive, commits only take note; the last one to go commits once if any was asked
+  // for. Values that belong together (a price paid and what it bought) reach the disk together.
+  class CommitTogether {
+   public:
+    explicit CommitTogether(Prefs& prefs) : prefs_(prefs) { ++prefs_.holding_; }
+    ~CommitTogether();
+    CommitTogether(const CommitTogether&) = delete;
+    CommitTogether& operator=(const CommitTogether&) = delete;
+
+   private:
+    Prefs& prefs_;
+  };
+
   const std::filesystem::path& file() const { return file_; }
   std::size_t size() const { return values_.size(); }
 
@@ -64,6 +77,8 @@ class Prefs {
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   bool unflushed_ = false;
+  int holding_ = 0;          // live CommitTogether scopes
+  bool commitAsked_ = false;  // a commit was asked for while they held it
 };
 
 }  // namespace eng
