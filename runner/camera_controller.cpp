@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time/clock.h"
 #include "engine/base/motion.h"
+#include "runner/hero_controller.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ bool CameraController::CeilingRuleApplies() const {
   // Flights and the balloon leave the camera its full height; so does the bonus road.
   if (Modules::useJumper || Modules::useRocket || Modules::useCable) return false;
   if (Modules::statusGame == StatusGame::flyScene) return false;
+  // Nor over a hero hidden while the bonus road is laid.
+  if (const auto* hero = objectFollow ? objectFollow->getComponent<HeroController>() : nullptr; hero && hero->hideMeshBonus)
+    return false;
   // The hoverbike is refused exactly while something is overhead.
   return !Modules::allowUseHoverbike;
 }

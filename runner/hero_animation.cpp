@@ -151,6 +151,16 @@ bool HeroController::CheckAniAllowSkis() const { return !Modules::useSkis && !In
 
 void HeroController::ReturnRunBasic() {
   const bool finished = !aniHero || !aniHero->isPlaying();
+  // The balloon's climb follows its take-off clip; its landing clip hands back to the run.
+  if (Modules::statusGame == StatusGame::flyScene && finished) {
+    if (mesAniRunNow == Kind::balloonDown) {
+      SetReturnRunBasic(true);
+      Modules::statusGame = StatusGame::play;
+    } else if (mesAniRunNow == Kind::balloonUp && !mesFlyBalloon) {
+      PlayAniKind(Kind::balloonDriver);
+      FlyBalloon();
+    }
+  }
   // A crash into the scenery cracks the screen once the hero has fallen back.
   if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB && finished) ShowPanelCrack();
   // Every action clip, and a contact's "none", ends by going back to the family's run clip.
@@ -243,11 +253,13 @@ void HeroController::SetAniAddJumper() {
 }
 
 void HeroController::SetAniAddBalloon() {
+  EndPowerUpsForBalloon();
   SetAniAfterFall();
   PlayAniKind(Kind::balloonUp);
 }
 
 void HeroController::SetAniAddBonus() {
+  EndPowerUpsForBonus();
   typeAniRun = Kind::runNormal;
   PlayAniKind(Kind::runBonus);
 }

@@ -42,6 +42,11 @@ void HeroController::onCollisionEnter(const eng::Collision& collision) {
 
   const BarrierInformation* barrier = other.getComponent<BarrierInformation>();
   typeCollider = ObstacleRule(ContactSide(collision, barrier), barrier, other.instanceId());
+  // A landing in the balloon flight is the balloon's, and only while it carries the hero down.
+  if (status == StatusGame::flyScene && typeCollider == TypeCollider::bottom) {
+    if (checkFalling && mesAniRunNow == TypeAniRun::balloonDriver) LandBalloon(other);
+    return;
+  }
   // A flight carries the hero over everything it touches.
   if (InFlight()) return;
   HandleContact(typeCollider, barrier);
@@ -91,8 +96,8 @@ TypeCollider HeroController::ObstacleRule(TypeCollider side, const BarrierInform
 void HeroController::HandleContact(TypeCollider side, const BarrierInformation* barrier) {
   switch (side) {
     case TypeCollider::bottom:
-      // A landing, when the hero was coming down; the balloon lands by its own flight.
-      if (!checkFalling || Modules::statusGame == StatusGame::flyScene) return;
+      // A landing, when the hero was coming down.
+      if (!checkFalling) return;
       HandleOnTerrain();
       if (!isDown) SetReturnRunBasic(false);
       AutoControlLast();

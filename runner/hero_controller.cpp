@@ -68,15 +68,26 @@ void HeroController::update() {
   RunMoveHero();
   RunJumpHero();
   RunBackHero();
+  RunFlyBalloon();
   if (eng::RigidBody* body = Body(); body && body->isSleeping()) body->wakeUp();
   if (Modules::statusGame != StatusGame::play) return;
-  // Out of the world: the run ends.
   const glm::vec3 p = Position();
+  // Off the edge of the bonus road: only the road ends.
+  if (Modules::useBonus && p.y < -5.0f) {
+    SetDownBonusRoad(0);
+    return;
+  }
+  // Out of the world: the run ends.
   if (p.y < -50.0f || p.x > 10.0f || p.x < -10.0f) {
     Modules::startViewOnline = false;
     Modules::statusGame = StatusGame::over;
     Modules::HandleGameOver();
   }
+}
+
+void HeroController::onDestroy() {
+  // A balloon left on the track goes with the hero that brought it.
+  DestroyBalloon();
 }
 
 ENG_REGISTER(HeroController) {
@@ -200,6 +211,15 @@ ENG_REGISTER(HeroController) {
       .field("countTimeFallPower", &H::countTimeFallPower)
       .field("timeFallNormal", &H::timeFallNormal)
       .field("countTimeFallNormal", &H::countTimeFallNormal)
+      .field("balloonHeight", &H::balloonHeight)
+      .field("speedBalloonFly", &H::speedBalloonFly)
+      .field("myHotAirBalloon", &H::myHotAirBalloon)
+      .field("speedFlying", &H::speedFlying)
+      .field("timeFlying", &H::timeFlying)
+      .field("runTimeFlying", &H::runTimeFlying)
+      .field("isFlying", &H::isFlying)
+      .field("mesFlyBalloon", &H::mesFlyBalloon)
+      .field("hideMeshBonus", &H::hideMeshBonus)
       .field("overBonusRoad", &H::overBonusRoad)
       .field("mesStartBack", &H::mesStartBack)
       .field("speedBack", &H::speedBack)
@@ -270,5 +290,10 @@ ENG_REGISTER(HeroController) {
       .method("RebornSkis", &H::RebornSkis)
       .method("RemoveSkisItem", &H::RemoveSkisItem)
       .method("RemoveGuide", &H::RemoveGuide)
-      .method("ReStart", &H::ReStart);
+      .method("ReStart", &H::ReStart)
+      .method("FlyBalloon", &H::FlyBalloon)
+      .method("SetFallBalloon", &H::SetFallBalloon)
+      .method("DestroyBalloon", &H::DestroyBalloon)
+      .method("SetDownBonusRoad", &H::SetDownBonusRoad)
+      .method("CheckEffectBonusDone", &H::CheckEffectBonusDone);
 }

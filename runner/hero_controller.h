@@ -7,8 +7,9 @@
 // hero_crash (crashes and the end of a run), item_pick_up (the items it picks up and what they
 // give), item_power_ups (power-ups ending and excluding each other), hero_skis (the hoverboard),
 // hero_run_onto (up ramps onto roofs), hero_fall_step (no fall through the ground), hero_physics
-// (impulses, gravity, ground test), hero_camera (the follow lag) and hero_controller.cpp (start,
-// restart, menu copies and the frame steps).
+// (impulses, gravity, ground test), hero_camera (the follow lag), hero_balloon (the balloon
+// flight), hero_bonus_road (the sky road and its chest) and hero_controller.cpp (start, restart,
+// menu copies and the frame steps).
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -123,6 +124,16 @@ class HeroController : public eng::Behaviour {
   float timeFallNormal = 0.2f;
   float countTimeFallNormal = 0.0f;
 
+  // --- the balloon flight and the bonus road (hero_balloon.cpp, hero_bonus_road.cpp)
+  float balloonHeight = 100.0f;
+  float speedBalloonFly = 1.0f;
+  eng::Ref<eng::GameObject> myHotAirBalloon;
+  float speedFlying = 1.0f;
+  float timeFlying = 0.0f;
+  float runTimeFlying = 0.0f;
+  bool isFlying = false;
+  bool mesFlyBalloon = false;
+  bool hideMeshBonus = false;
   bool overBonusRoad = false;
 
   // --- bounce back to the lane the hero came from
@@ -258,6 +269,18 @@ class HeroController : public eng::Behaviour {
   void SetStopGame();
   void SetBackObjectFollow();
 
+  // --- the balloon (hero_balloon.cpp)
+  void FlyBalloon();
+  void RunFlyBalloon();
+  void SetFallBalloon();
+  void DestroyBalloon();
+  // --- the bonus road (hero_bonus_road.cpp); typeAni 0 fell off, 1 crashed, 2 opened the chest
+  void SetDownBonusRoad(int typeAni);
+  void CheckEffectBonusDone();
+
+  // An item's trigger zone entered by the hero's body (item_pick_up.cpp).
+  void PickUpItem(ItemInformation& item);
+
   // --- lifecycle (hero_controller.cpp)
   void SetupShowMenu(int indexValue);
   void ReStart();
@@ -267,6 +290,7 @@ class HeroController : public eng::Behaviour {
   void update() override;
   // Before each physics step: onto ramps and roofs, and no fall through the ground.
   void fixedUpdate() override;
+  void onDestroy() override;
 
  private:
   // Tutorial (hero_guide.cpp): advances from `step` when the tutorial stands there, showing the
@@ -281,14 +305,27 @@ class HeroController : public eng::Behaviour {
   TypeCollider ContactSide(const eng::Collision& collision, const BarrierInformation* barrier) const;
   TypeCollider ObstacleRule(TypeCollider side, const BarrierInformation* barrier, int otherId);
   void HandleContact(TypeCollider side, const BarrierInformation* barrier);
-  // An item's trigger zone entered by the hero's body (item_pick_up.cpp).
-  void PickUpItem(ItemInformation& item);
   void HandleSideContact(TypeCollider side, const BarrierInformation* barrier);
   void StartWallRide(bool wallOnLeft);
   // The board ends early: after a hit, or when the chaser would have caught the hero.
   void EndBoard();
   // The power-ups a new flight switches off (jet pack, trampoline or hoverbike starting).
   void EndFlightsFor(TypeItems flight);
+  // The balloon (hero_balloon.cpp): the pick-up's own part, what it switches off, the landing.
+  void TakeBalloon(eng::GameObject& item);
+  void EndPowerUpsForBalloon();
+  void LandBalloon(eng::GameObject& landedOn);
+  // The bonus road (hero_bonus_road.cpp): what the pad switches off, the hold at the top of the
+  // jump into it, the chest, and the hero hidden while the road is laid.
+  void EndPowerUpsForBonus();
+  void HoldAboveBonusRoad();
+  // No lane change or bounce-back goes on across the hand-over to or from the sky road.
+  void StopSideMoves();
+  void OpenBonusChest();
+  void HideForBonusRoad();
+  void ShowAfterBonusRoad();
+  // The children the bonus road hid, to show exactly those again.
+  std::vector<eng::Ref<eng::GameObject>> hiddenForBonus_;
   // Sets the hero on a ramp or roof the track brings under it (hero_run_onto.cpp).
   void RunOntoSurface();
   // Cuts the next physics step's fall short of the first surface it would pass (hero_fall_step.cpp).
@@ -297,6 +334,8 @@ class HeroController : public eng::Behaviour {
   CameraController* RunCamera() const;
   void ResetCameraFollow() const;
   void SetCameraFollow(float lag) const;
+  // A climb tips the camera up: its pitch falls by 70 degrees a second, to 0 at the least.
+  void LowerCameraPitch() const;
   eng::RigidBody* Body() const;
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& p);

@@ -2,9 +2,36 @@
 
 #include "core/hub/modules.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "runner/hero_controller.h"
+#include "runner/item_information.h"
 
 namespace {
+
+// Kinds whose pick-up does more than their effect: the whole touch runs, on an item of the game's
+// own template laid where the hero stands.
+const char* TriggeredTemplate(TypeItems kind) {
+  switch (kind) {
+    case TypeItems::balloon: return "Balloon";
+    case TypeItems::roadBonus: return "RoadBonus";
+    case TypeItems::boxBonus: return "BonusChest";
+    default: return nullptr;
+  }
+}
+
+bool PickUpThroughTrigger(HeroController& hero, const char* templateName, std::string& error) {
+  eng::World& world = hero.gameObject().world();
+  const eng::Template item = world.findTemplate(templateName);
+  if (!item.root) {
+    error = std::string("hero.pickUp: there is no item template ") + templateName;
+    return false;
+  }
+  eng::GameObject* laid = world.instantiate(item, hero.transform().position());
+  if (auto* info = laid->getComponent<ItemInformation>()) hero.PickUpItem(*info);
+  world.destroy(laid);
+  return true;
+}
+
 HeroController* runHero() {
   return Modules::mainCharacter ? Modules::mainCharacter->getComponent<HeroController>() : nullptr;
 }
@@ -44,6 +71,7 @@ bool CallHero(std::string_view operation, std::string_view argument, std::string
     error = "hero.pickUp takes an item kind such as coin, magnet or jetpack, not \"" + std::string(argument) + "\"";
     return false;
   }
+  if (const char* name = TriggeredTemplate(TypeItems(kind))) return PickUpThroughTrigger(*hero, name, error);
   hero->RunFunctionItem(TypeItems(kind), hero->transform().position().x, false);
   return true;
 }

@@ -13,7 +13,6 @@
 #include "engine/scene/transform.h"
 #include "engine/time/clock.h"
 #include "localisation/all_languages.h"
-#include "runner/camera_controller.h"
 #include "runner/hero_controller.h"
 #include "engine/base/motion.h"
 
@@ -117,13 +116,7 @@ void HeroController::RunJumpHero() {
                         (Modules::useCable && next.y < jumpCableHeight);
   if (!climbing) return;
   SetCameraFollow(timeLerpJump * next.y);
-  // The camera looks down less and less as the hero climbs.
-  if (CameraController* camera = RunCamera()) {
-    eng::Transform& view = camera->transform();
-    glm::vec3 angles = view.eulerAngles();
-    angles.x = std::max(angles.x - 70.0f * eng::Time::deltaTime(), 0.0f);
-    view.setEulerAngles(angles);
-  }
+  LowerCameraPitch();
 }
 
 void HeroController::SetFallJumpHero() {
@@ -137,6 +130,10 @@ void HeroController::SetFallJumpHero() {
   RemoveSpeedSlow();
   // A jet pack or hoverbike holds the hero at the top for as long as its panel is shown.
   if (PanelShowUseItem::Shown(TypeItems::jetpack) || PanelShowUseItem::Shown(TypeItems::hoverbike)) return;
+  if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
+    HoldAboveBonusRoad();
+    return;
+  }
   // Hang at the top: the trampoline's or the sneakers' extra time first, then every jump's own.
   const float dt = eng::Time::deltaTime();
   if (Modules::useJumper) {

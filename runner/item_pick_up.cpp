@@ -49,6 +49,13 @@ void HeroController::PickUpItem(ItemInformation& item) {
     case TypeItems::roadBonus:
       SetPosition(at);
       break;
+    case TypeItems::balloon:
+      TakeBalloon(object);
+      return;
+    case TypeItems::boxBonus:
+      // The chest belongs to the bonus road; anywhere else it is nothing.
+      if (!Modules::useBonus) return;
+      break;
     case TypeItems::challenge:
       valueChallenge = item.valueText;
       indexChallenge = item.indexText;
@@ -166,6 +173,29 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
       SetAniAddCable();
       CreateEffectItemFly(1.0f);
       JumpHero();
+      break;
+    case TypeItems::balloon:
+      SetLaneFollowItem(pointXItems);
+      RemoveEffectItemFly();
+      ResetStatus();
+      Modules::distanceEnemy = 2;
+      Modules::statusGame = StatusGame::flyScene;
+      SetAniAddBalloon();
+      if (CameraController* camera = RunCamera()) camera->UpdateDeltaPoint({0.0f, 3.0f, 0.0f});
+      if (HighItemsController* raised = HighItemsController::Current()) raised->ResetAllItems();
+      break;
+    case TypeItems::roadBonus:
+      SetLaneFollowItem(pointXItems);
+      Modules::distanceEnemy = 2;
+      Modules::useBonus = true;
+      Modules::SetAllowHoverbike(false);
+      Modules::statusGame = StatusGame::bonusEffect;
+      Modules::runAffterDownBonus = false;
+      SetAniAddBonus();
+      JumpHero();
+      break;
+    case TypeItems::boxBonus:
+      if (Modules::useBonus) OpenBonusChest();
       break;
     case TypeItems::missions: Modules::runItemMissions += 1; break;
     case TypeItems::challenge:

@@ -159,6 +159,7 @@ void TerrainController::TurnAround(bool handleSafe) {
   Modules::startBonusRoad = true;
   runFront = 1;
   AddNewTerrain(handleSafe);
+  Modules::ShowMessageBonusRoad(2);
 }
 
 int TerrainController::FindFreeInstance(const std::string& code, int run) const {

@@ -6,12 +6,14 @@
 #include "core/hub/modules.h"
 #include "core/hud/panels_dump.h"
 #include "core/behaviours/scene_aids_dump.h"
+#include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
 #include "progression/shop_check.h"
 #include "progression/shop_dump.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
+#include "runner/bonus_dump.h"
 #include "runner/high_items_controller.h"
 #include "runner/enemy_dump.h"
 #include "runner/hero_dump.h"
@@ -63,6 +65,9 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    app.dump().addSection("bonus", [] { return DumpBonus(); });
+    app.dump().addSection(
+        "reward", [] { return DumpReward(); }, {}, CallReward);
     app.dump().addSection(
         "shop", [] { return DumpShop(); }, {}, CallShop);
     app.dump().addSection(

@@ -88,6 +88,10 @@ class Modules {
   // The race's result (0 win, 1 lose), with a paid bonus line when valueBonus >= 1 and a title.
   static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
 
+  // --- the reward panel (modules_reward.cpp): pays a reward through the reward table
+  // (reward_grant.h) and shows the prize for a moment; pointShow is not used.
+  static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus, glm::vec3 pointShow);
+
   // --- the saved profile: one loader, one saver per stored value; every saver commits at once
   static void LoadDataSave();
   static void SaveScore();

@@ -13,9 +13,11 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "localisation/all_languages.h"
+#include "runner/bonus_content_check.h"
 #include "runner/camera_controller.h"
 #include "runner/enemy_controller.h"
 #include "runner/hero_controller.h"
+#include "track/create_pool_terrains.h"
 #include "track/terrain_controller.h"
 #include "engine/base/motion.h"
 
@@ -150,6 +152,12 @@ void PageMainGame::awake() {
   VELLORAN_PAGE_HUD_TEMPLATES(VELLORAN_HAND_ITEM)
   VELLORAN_PAGE_ITEM_MODELS(VELLORAN_HAND_ITEM)
 #undef VELLORAN_HAND_ITEM
+
+  // Bonus-road content that would hold a run still for ever stops the load here.
+  const auto* terrain = gameObject().getComponent<TerrainController>();
+  if (const auto* pool = Modules::poolTerrains ? Modules::poolTerrains->getComponent<CreatePoolTerrains>() : nullptr;
+      pool && terrain)
+    bonus_content_check::Check(*pool, *terrain, panelBGEffectBonus.get());
 
   ChangeAllLanguage();
 }

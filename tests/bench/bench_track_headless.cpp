@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/hub/modules.h"
+#include "tests/bench/bonus_stretch.h"
 #include "tests/bench/game_run.h"
 #include "track/terrain_controller.h"
 
@@ -22,7 +23,12 @@ int main() {
   int recycled = 0;
   const TerrainController* track = TerrainController::Current();
   const void* first = track && !track->listShowTerrain.empty() ? track->listShowTerrain.front().get() : nullptr;
-  while (int(ms.size()) < kFrames && Modules::statusGame == StatusGame::play) {
+  // A balloon or a bonus-road pad on the way is part of the run.
+  const auto running = [] {
+    const StatusGame s = Modules::statusGame;
+    return s == StatusGame::play || s == StatusGame::flyScene || s == StatusGame::bonusEffect;
+  };
+  while (int(ms.size()) < kFrames && running()) {
     // A lane change now and then, as a player would.
     if (ms.size() % 120 == 60) game_run::swipe(app, ms.size() % 240 == 60 ? -160.0f : 160.0f);
     const auto t0 = clock::now();
@@ -37,10 +43,11 @@ int main() {
   std::sort(ms.begin(), ms.end());
   const auto at = [&](double q) { return ms[std::min(ms.size() - 1, std::size_t(q * double(ms.size())))]; };
   std::printf("bench_track_headless: %.0f s of a run (%s), %d chunks recycled, speed %.3f at the end, score %.0f\n",
-              gameSeconds, Modules::statusGame == StatusGame::play ? "still on" : "ended early", recycled,
+              gameSeconds, running() ? "still on" : "ended early", recycled,
               double(Modules::speedGame), double(Modules::scorePlayer));
   std::printf("bench_track_headless: %zu measured frames, median %.3f ms, 99.9th percentile %.3f ms, worst %.3f ms, "
               "%ld frames over 4 ms (target: 99.9th percentile under 2 ms)\n",
               ms.size(), at(0.5), at(0.999), ms.back(), long(over4));
+  bonus_stretch::Run(app, "bench_track_headless");
   return 0;
 }

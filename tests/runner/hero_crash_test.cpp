@@ -17,13 +17,15 @@ using hero_testing::trackBox;
 
 const std::string kTrain = trackBox("Train", "[0, 2.1, 25]", "[3.4, 4.2, 20]", R"("typeFalling": "front")");
 
-TEST(HeroCrash, OnTheBonusRoadACrashNeverEndsTheRun) {
+TEST(HeroCrash, OnTheBonusRoadACrashEndsOnlyTheRoad) {
   HeroRun run(kTrain);
   Modules::useBonus = true;
   ASSERT_TRUE(run.until([&] { return run.hero().typeCollider == TypeCollider::front; }, 1.0f));
   run.seconds(0.5f);
-  EXPECT_EQ(Modules::statusGame, StatusGame::play);
-  EXPECT_EQ(run.hero().statusHero, StatusHero::run);
+  EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect) << "the way back from the bonus road";
+  EXPECT_TRUE(run.hero().overBonusRoad);
+  EXPECT_EQ(run.hero().mesAniRunNow, TypeAniRun::dieBack);
+  EXPECT_EQ(run.hero().statusHero, StatusHero::run) << "no fall of a lost run";
 }
 
 TEST(HeroCrash, ACrashIntoTheSceneryCracksTheScreenOnceTheHeroHasFallenBack) {
