@@ -58,8 +58,15 @@ void PageMainGame::ButtonRateClick() {
 }
 void PageMainGame::ButtonMissionsClick() { openWithClick(missionsBox); }
 void PageMainGame::ButtonChallengeClick() { openWithClick(challengeBox); }
-void PageMainGame::ButtonSkisMenuClick() { openWithClick(getSkisBox); }
-void PageMainGame::ButtonKeyMenuClick() { openWithClick(getKeysBox); }
+// The timed-reward dialogs fill in their bar and status before they show.
+void PageMainGame::ButtonSkisMenuClick() {
+  if (getSkisBox) getSkisBox->sendMessage("ShowMessageBox");
+  openWithClick(getSkisBox);
+}
+void PageMainGame::ButtonKeyMenuClick() {
+  if (getKeysBox) getKeysBox->sendMessage("ShowMessageBox");
+  openWithClick(getKeysBox);
+}
 void PageMainGame::ButtonOnlineClick() { openWithClick(findOpponentsBox); }
 
 void PageMainGame::ButtonShopClick() {
