@@ -7,6 +7,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
+#include "progression/page_open_mystery_box.h"
 #include "progression/shop_items.h"
 #include "progression/status_line.h"
 
@@ -53,7 +54,8 @@ void ButtonBuyItem::start() {
 
 void ButtonBuyItem::ButtonClick() {
   const shop_items::SingleUse* item = shop_items::SingleUseOf(codeItem);
-  if (!item || !shop_items::FirstPurchaseThisFrame()) return;
+  const bool box = codeItem == shop_items::kCodeMysteryBox;
+  if ((!item && !box) || !shop_items::FirstPurchaseThisFrame()) return;
   AllLanguages::EnsureBuilt();
   language_labels::SetFont(textNote.get(), language_labels::FontList::B);
   Modules::PlayAudioClipFree(Modules::audioButton, false);
@@ -62,7 +64,7 @@ void ButtonBuyItem::ButtonClick() {
   const std::optional<int> price = shop_items::ParseCost(textCost ? textCost->text() : "");
   if (!price) return;
   if (Modules::totalCoin < *price) return showError(AllLanguages::shopNotEnough);
-  if (!item) return;
+  if (box) return buyMysteryBox(*price);
   if (*item->total >= *item->cap) return showError(AllLanguages::shopMaxNumber);
 
   {
@@ -75,6 +77,23 @@ void ButtonBuyItem::ButtonClick() {
   }
   if (textCoin) textCoin->setText(std::to_string(Modules::totalCoin));
   if (textNote) textNote->setText(statusText(codeItem));
+}
+
+void ButtonBuyItem::buyMysteryBox(int price) {
+  {
+    // The box stays paid for in the profile until its prize is granted, so closing the game on
+    // the box page pays it back at the next start.
+    eng::Prefs::CommitTogether together(eng::prefs());
+    Modules::totalCoin -= price;
+    Modules::SaveCoin();
+    Modules::pricePaidBox = price;
+    Modules::SavePaidBox();
+  }
+  if (textCoin) textCoin->setText(std::to_string(Modules::totalCoin));
+  Modules::nextPageOpenBox = "ShopItems";
+  if (Modules::containOpenBox) Modules::containOpenBox->setActive(true);
+  if (Modules::containShopItem) Modules::containShopItem->setActive(false);
+  if (PageOpenMysteryBox* page = PageOpenMysteryBox::Current()) page->CallStart();
 }
 
 void ButtonBuyItem::showError(const AllLanguages::Texts& text) {

@@ -28,6 +28,7 @@ class ButtonBuyItem : public eng::Behaviour {
 
  private:
   void showError(const AllLanguages::Texts& text);
+  void buyMysteryBox(int price);
 
   glm::vec4 originColorNote{1.0f};
 };

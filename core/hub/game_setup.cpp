@@ -9,6 +9,7 @@
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "progression/box_dump.h"
 #include "progression/cooldown_dump.h"
 #include "progression/shop_check.h"
 #include "progression/shop_dump.h"
@@ -72,6 +73,8 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection(
         "shop", [] { return DumpShop(); }, {}, CallShop);
     app.dump().addSection("cooldown", [] { return DumpCooldown(); });
+    app.dump().addSection(
+        "box", [] { return DumpBox(); }, {}, CallBox);
     app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.

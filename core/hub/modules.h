@@ -105,6 +105,9 @@ class Modules {
   static void SaveSkis();
   static void SaveHeadStart();
   static void SaveScoreBooster();
+  // The price of a mystery box bought and not yet opened (0 when none), kept until its prize is
+  // granted so that a game closed on the box page can pay it back at the next start.
+  static void SavePaidBox();
   static void SaveBodyHero();
   static void SaveSkisHero();
   static void SaveLevelRocket();

@@ -39,6 +39,19 @@ void bringIntoRange(int& value, int most, const char* key) {
   value = kept;
 }
 
+// A mystery box paid for in the shop whose prize was never granted (the game closed on the box
+// page) gives its price back, in one commit with the coins.
+void refundPaidBox() {
+  const int price = std::max(loadInt("SavePaidBox", "0"), 0);
+  if (price == 0) return;
+  eng::Prefs::CommitTogether together(eng::prefs());
+  Modules::totalCoin += price;
+  Modules::SaveCoin();
+  Modules::pricePaidBox = 0;
+  Modules::SavePaidBox();
+  eng::log::info("profile: a mystery box bought for {} coins was never opened; its price is paid back", price);
+}
+
 std::string withoutSpaces(std::string text) {
   std::erase(text, ' ');
   return text;
@@ -116,6 +129,7 @@ void Modules::LoadDataSave() {
   bringIntoRange(totalSkis, maxHoverboard, "SaveSkis");
   bringIntoRange(totalHeadStart, maxHeadstart, "SaveHeadStart");
   bringIntoRange(totalScoreBooster, maxScorebooster, "SaveScoreBooster");
+  refundPaidBox();
   listHeroUnlock = profile_text::split(load("SaveHeroUnlock", "001"));
   listSkisUnlock = profile_text::split(load("SaveSkisUnlock", "001"));
   bonusFacebook = load("SaveBonusFacebook", "No");
