@@ -19,8 +19,8 @@ namespace {
 std::optional<int> nextRoll;
 }  // namespace
 
-int DrawKind() {
-  const int roll = nextRoll.value_or(eng::random().range(0, 100));
+int DrawKind(eng::Random& random) {
+  const int roll = nextRoll ? *nextRoll : random.range(0, 100);
   nextRoll.reset();
   return KindForRoll(roll);
 }

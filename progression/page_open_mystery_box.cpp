@@ -142,7 +142,7 @@ void PageOpenMysteryBox::AllowClickTap() { allowTap = true; }
 
 void PageOpenMysteryBox::CreateItemBonus() {
   trigger(effectAuraUse.get(), "TriOpen");
-  const int kind = mystery_box_prize::DrawKind();
+  const int kind = mystery_box_prize::DrawKind(eng::random());
   static const eng::Template none;
   const eng::Template& prize = kind < int(listItemBonus.size()) ? listItemBonus[std::size_t(kind)] : none;
   const auto* info = prize ? prize.root->getComponent<ItemBonusInformation>() : nullptr;
