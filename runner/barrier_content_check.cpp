@@ -33,17 +33,9 @@ std::string pathBelow(const eng::GameObject& object, const eng::GameObject& root
   return path;
 }
 
-bool isPercent(int value) { return value >= 0 && value <= 100; }
-
-// What a placement can break: chances out of range, an alternative hidden with the obstacle.
+// What a placement can break: an alternative hidden with the obstacle.
 void checkPlacement(const BarrierController& barrier, const std::string& where, std::vector<std::string>& problems) {
   const eng::GameObject& root = barrier.gameObject();
-  if (!isPercent(barrier.percentShow))
-    problems.push_back(fmt::format("{}: BarrierController.percentShow is {}; a chance lies within 0..100", where,
-                                   barrier.percentShow));
-  if (!isPercent(barrier.percentPlay))
-    problems.push_back(fmt::format("{}: BarrierController.percentPlay is {}; a chance lies within 0..100", where,
-                                   barrier.percentPlay));
   if (barrier.objectOther && inside(barrier.objectOther.get(), root))
     problems.push_back(
         fmt::format("{}: BarrierController.objectOther ({}) lies inside the obstacle, which is hidden "

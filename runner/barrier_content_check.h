@@ -1,11 +1,12 @@
 #pragma once
 // What an obstacle template needs for its rule, checked once when the content is read, so that a
 // broken obstacle is named in the log instead of silently letting the hero run through it: a
-// length (the near end, the flight rule and the hiding behind all use it), chances within 0..100,
-// a solid collider on the Obstacle layer for every BarrierInformation and a parentBarrier that
-// leads to the obstacle's root, horn and lights on an obstacle that drives at the hero, and an
-// alternative that does not hide along with the obstacle it stands in for. Each problem is one
-// line naming the template, the object and the field.
+// length (the near end, the flight rule and the hiding behind all use it), a solid collider on
+// the Obstacle layer for every BarrierInformation and a parentBarrier that leads to the
+// obstacle's root, horn and lights on an obstacle that drives at the hero, and an alternative that
+// does not hide along with the obstacle it stands in for. Each problem is one line naming the
+// template, the object and the field. (Chances out of 0..100 stop the load before this, as the
+// fields declare.)
 #include <string>
 #include <vector>
 

@@ -11,14 +11,14 @@
 
 ENG_REGISTER(BarrierController) {
   using B = BarrierController;
-  c.field("lengthBarrier", &B::lengthBarrier)
-      .field("percentShow", &B::percentShow)
+  c.field("lengthBarrier", &B::lengthBarrier).within(0, eng::kMaxWorldDistance)
+      .field("percentShow", &B::percentShow).within(0, 100)
       .field("speedMove", &B::speedMove)
       .field("objectOther", &B::objectOther)
       .field("farMoreHide", &B::farMoreHide)
       .field("listLights", &B::listLights)
       .field("audioHorn", &B::audioHorn)
-      .field("percentPlay", &B::percentPlay)
+      .field("percentPlay", &B::percentPlay).within(0, 100)
       .field("distancePlay", &B::distancePlay)
       .field("statusPlay", &B::statusPlay)
       .field("startNow", &B::startNow)

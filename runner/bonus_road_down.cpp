@@ -14,7 +14,7 @@
 ENG_REGISTER(BonusRoadDown) {
   using B = BonusRoadDown;
   c.field("parentTran", &B::parentTran)
-      .field("timeFall", &B::timeFall)
+      .field("timeFall", &B::timeFall).atLeast(0).ascending()
       .field("timeDownStart", &B::timeDownStart)
       .field("timeDownEnd", &B::timeDownEnd)
       .field("timeDownTrap", &B::timeDownTrap)
@@ -28,7 +28,7 @@ ENG_REGISTER(BonusRoadDown) {
       .field("startRunStart", &B::startRunStart)
       .field("startRunEnd", &B::startRunEnd)
       .field("startRunTrap", &B::startRunTrap)
-      .field("percentPlay", &B::percentPlay)
+      .field("percentPlay", &B::percentPlay).within(0, 100)
       .method("StartTrap", &B::StartTrap);
 }
 

@@ -56,8 +56,8 @@ ENG_REGISTER(CurvedController) {
       .field("minYBend", &CurvedController::minYBend)
       .field("maxYBias", &CurvedController::maxYBias)
       .field("minYBias", &CurvedController::minYBias)
-      .field("speedXBend", &CurvedController::speedXBend)
-      .field("speedYBend", &CurvedController::speedYBend)
-      .field("speedXBias", &CurvedController::speedXBias)
-      .field("speedYBias", &CurvedController::speedYBias);
+      .field("speedXBend", &CurvedController::speedXBend).ascending()
+      .field("speedYBend", &CurvedController::speedYBend).ascending()
+      .field("speedXBias", &CurvedController::speedXBias).ascending()
+      .field("speedYBias", &CurvedController::speedYBias).ascending();
 }

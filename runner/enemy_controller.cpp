@@ -190,7 +190,7 @@ ENG_REGISTER(EnemyController) {
       .field("aniAttack", &E::aniAttack)
       .field("aniIdleStart", &E::aniIdleStart)
       .field("numEditSpeed", &E::numEditSpeed)
-      .field("timeDelayFollow", &E::timeDelayFollow)
+      .field("timeDelayFollow", &E::timeDelayFollow).atLeast(0)
       .field("playAudio", &E::playAudio)
       .field("speedMoveNearFar", &E::speedMoveNearFar)
       .field("pointZNear", &E::pointZNear)

@@ -18,8 +18,8 @@ ENG_REGISTER(HighItemsController) {
   using H = HighItemsController;
   c.field("heighItems", &H::heighItems)
       .field("farMaxItems", &H::farMaxItems)
-      .field("rangeChange", &H::rangeChange)
-      .field("percentItems", &H::percentItems)
+      .field("rangeChange", &H::rangeChange).atLeast(0).ascending()
+      .field("percentItems", &H::percentItems).within(0, 100)
       .field("listCoins", &H::listCoins)
       .field("listItems", &H::listItems)
       .field("listParCoins", &H::listParCoins)

@@ -13,7 +13,7 @@
 ENG_REGISTER(ItemInformation) {
   using I = ItemInformation;
   c.field("typeItem", &I::typeItem)
-      .field("percentShow", &I::percentShow)
+      .field("percentShow", &I::percentShow).within(0, 100)
       .field("objectOther", &I::objectOther)
       .field("pointFllow", &I::pointFllow)
       .field("meshShow", &I::meshShow)

@@ -7,7 +7,7 @@ packages=(
   libfmt-dev nlohmann-json3-dev libcpp-httplib-dev libpugixml-dev
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libstb-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-noto-core fonts-noto-cjk
-  libenet-dev libsqlite3-dev libssl-dev
+  libenet-dev libsqlite3-dev libssl-dev postgresql libpq-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )

@@ -10,9 +10,9 @@
 ENG_REGISTER(TerrainInformation) {
   using T = TerrainInformation;
   c.field("codeTerrain", &T::codeTerrain)
-      .field("lengthTerrain", &T::lengthTerrain)
+      .field("lengthTerrain", &T::lengthTerrain).within(0, eng::kMaxWorldDistance)
       .field("listTerrainRan", &T::listTerrainRan)
-      .field("percentRan", &T::percentRan)
+      .field("percentRan", &T::percentRan).within(0, 100)
       .field("supportMenu", &T::supportMenu)
       .field("objectTwoSide", &T::objectTwoSide)
       .field("containDisplays", &T::containDisplays)
@@ -27,7 +27,7 @@ ENG_REGISTER(TerrainInformation) {
       .field("runReset", &T::runReset)
       .field("typeReset", &T::typeReset)
       .field("startReset", &T::startReset)
-      .field("handelPerTime", &T::handelPerTime)
+      .field("handelPerTime", &T::handelPerTime).atLeast(0)
       .method("GetStart", &T::GetStart)
       .method("Restart", &T::Restart);
 }

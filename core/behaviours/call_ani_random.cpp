@@ -9,7 +9,7 @@
 ENG_REGISTER(CallAniRandom) {
   c.field("myAnimator", &CallAniRandom::myAnimator)
       .field("nameTrigger", &CallAniRandom::nameTrigger)
-      .field("timeRandom", &CallAniRandom::timeRandom)
+      .field("timeRandom", &CallAniRandom::timeRandom).atLeast(0).ascending()
       .method("PlayAnimation", &CallAniRandom::PlayAnimation);
 }
 

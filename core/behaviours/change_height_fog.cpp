@@ -10,7 +10,7 @@
 
 ENG_REGISTER(ChangeHeightFog) {
   c.field("maxHeight", &ChangeHeightFog::maxHeight)
-      .field("fogOrigin", &ChangeHeightFog::fogOrigin)
+      .field("fogOrigin", &ChangeHeightFog::fogOrigin).ascending()
       .field("fogMinValue", &ChangeHeightFog::fogMinValue)
       .field("matBGFakeCity", &ChangeHeightFog::matBGFakeCity)
       .field("colorOrigin", &ChangeHeightFog::colorOrigin)

@@ -9,7 +9,7 @@ ENG_REGISTER(ChangeLightFence) {
   c.field("lightRed", &ChangeLightFence::lightRed)
       .field("lightGreen", &ChangeLightFence::lightGreen)
       .field("lightYellow", &ChangeLightFence::lightYellow)
-      .field("timeChange", &ChangeLightFence::timeChange)
+      .field("timeChange", &ChangeLightFence::timeChange).atLeast(0).ascending()
       .field("lightRedNow", &ChangeLightFence::lightRedNow)
       .field("lightYellowNow", &ChangeLightFence::lightYellowNow)
       .field("myMesh", &ChangeLightFence::myMesh)

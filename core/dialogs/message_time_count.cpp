@@ -13,7 +13,7 @@
 ENG_REGISTER(MessageTimeCount) {
   c.field("effectTimeShow", &MessageTimeCount::effectTimeShow)
       .field("pointShow", &MessageTimeCount::pointShow)
-      .field("numberBegin", &MessageTimeCount::numberBegin)
+      .field("numberBegin", &MessageTimeCount::numberBegin).atLeast(0)
       .field("textStartIn", &MessageTimeCount::textStartIn);
   c.method("StartCount", &MessageTimeCount::StartCount);
 }

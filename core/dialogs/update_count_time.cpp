@@ -9,7 +9,7 @@
 
 ENG_REGISTER(UpdateCountTime) {
   c.field("parentMe", &UpdateCountTime::parentMe)
-      .field("timeBegin", &UpdateCountTime::timeBegin)
+      .field("timeBegin", &UpdateCountTime::timeBegin).atLeast(0)
       .field("myText", &UpdateCountTime::myText);
   c.method("UpdateValueCount", &UpdateCountTime::UpdateValueCount);
 }

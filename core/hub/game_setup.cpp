@@ -9,6 +9,8 @@
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "online/score_server_choice.h"
+#include "online/score_service_link.h"
 #include "progression/box_dump.h"
 #include "progression/cooldown_dump.h"
 #include "progression/shop_check.h"
@@ -50,6 +52,11 @@ eng::GameSetup velloranSetup() {
   eng::GameSetup setup;
   setup.defaultScene = "Loading";
   setup.flags.push_back({std::string(kDevAidsFlag), "show the frame-rate overlay and the other development aids"});
+  setup.flags.push_back({std::string(kScoreServerOption),
+                         "the score server's address, or off; by default the game runs its own", "URL"});
+  setup.flags.push_back({std::string(kScoreListenOption),
+                         "where the game's own score service listens (127.0.0.1:8711; port 0: any free port)",
+                         "HOST:PORT"});
   setup.onStart = [](eng::App& app) {
     app.dump().addSection(
         "Modules", [] { return Modules::Dump(); },
@@ -67,6 +74,7 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    StartScoreServiceLink(app);
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
         "reward", [] { return DumpReward(); }, {}, CallReward);

@@ -45,7 +45,8 @@ class Modules {
   static void PlayAudioClipLoop(const AudioClipRef& audio, eng::GameObject* tran);
   static int SecondsToTimePerFrame(int seconds);
   // Digit by digit with no sign and no checks: "0042" is 42, "" is 0, and "-5" is -25 because the
-  // minus counts as a digit of value -3. Stored numbers rely on exactly this.
+  // minus counts as a digit of value -3. Stored numbers rely on exactly this. A text too long for
+  // an int gives the end of the range it ran past ("99999999999" is 2147483647).
   static int IntParseFast(std::string_view value);
   static glm::vec2 GetTimeItemUse(TypeItems codeItem);
   static eng::GameObject* GetChildGameObject(eng::GameObject* obj, std::string_view name);

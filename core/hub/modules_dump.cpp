@@ -1,4 +1,6 @@
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "core/hub/modules.h"
 #include "core/profile/profile_text.h"
@@ -14,22 +16,25 @@ bool parseNumber(std::string_view text, double& out) {
   try {
     std::size_t used = 0;
     out = std::stod(std::string(text), &used);
-    return used == text.size();
+    return used == text.size() && std::isfinite(out);
   } catch (...) {
     return false;
   }
 }
 
-// Script values: numbers and words as written; lists as "a;b;c"; vectors as "x;y[;z;w]".
+// Script values: numbers and words as written; lists as "a;b;c"; vectors as "x;y[;z;w]". A
+// number the field cannot hold is refused, never cut to fit.
 bool fromText(int& out, std::string_view t) {
   double v;
-  if (!parseNumber(t, v)) return false;
+  if (!parseNumber(t, v) || v != std::trunc(v) || v < std::numeric_limits<int>::min() ||
+      v > std::numeric_limits<int>::max())
+    return false;
   out = int(v);
   return true;
 }
 bool fromText(float& out, std::string_view t) {
   double v;
-  if (!parseNumber(t, v)) return false;
+  if (!parseNumber(t, v) || std::abs(v) > std::numeric_limits<float>::max()) return false;
   out = float(v);
   return true;
 }
@@ -79,6 +84,17 @@ bool fromText(T&, std::string_view) {
   return false;
 }
 
+// What a field takes, for the message when a script's value does not fit.
+std::string takes(const int&) {
+  return "; it takes a whole number from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+         std::to_string(std::numeric_limits<int>::max());
+}
+std::string takes(const float&) { return "; it takes a number within the range of a float"; }
+template <class T>
+std::string takes(const T&) {
+  return {};
+}
+
 }  // namespace
 
 eng::Json Modules::Dump() {
@@ -90,11 +106,11 @@ eng::Json Modules::Dump() {
 }
 
 bool Modules::SetFromText(std::string_view field, std::string_view value, std::string& error) {
-#define VELLORAN_SET_FIELD(type, name, init)                                     \
-  if (field == #name) {                                                          \
-    if (fromText(name, value)) return true;                                      \
-    error = "Modules." #name " cannot take \"" + std::string(value) + "\"";      \
-    return false;                                                                \
+#define VELLORAN_SET_FIELD(type, name, init)                                              \
+  if (field == #name) {                                                                   \
+    if (fromText(name, value)) return true;                                               \
+    error = "Modules." #name " cannot take \"" + std::string(value) + "\"" + takes(name); \
+    return false;                                                                         \
   }
   VELLORAN_MODULES_VALUES(VELLORAN_SET_FIELD)
 #undef VELLORAN_SET_FIELD

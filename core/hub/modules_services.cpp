@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/hub/modules.h"
 #include "engine/scene/layers.h"
@@ -18,9 +21,12 @@ void Modules::ResetAllValues() {
 int Modules::SecondsToTimePerFrame(int seconds) { return int(float(seconds) / eng::Time::fixedDeltaTime()); }
 
 int Modules::IntParseFast(std::string_view value) {
-  int result = 0;
-  for (char c : value) result = result * 10 + (c - '0');
-  return result;
+  // Summed wide and held to int at every digit, so a long text stops at the nearest end of the
+  // range instead of wrapping round; once there, further digits keep it there.
+  constexpr std::int64_t lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+  std::int64_t result = 0;
+  for (char c : value) result = std::clamp<std::int64_t>(result * 10 + (c - '0'), lowest, highest);
+  return int(result);
 }
 
 glm::vec2 Modules::GetTimeItemUse(TypeItems codeItem) {

@@ -43,14 +43,14 @@ std::shared_ptr<const void> loadNamedAsset(std::string_view folder, std::string_
   std::string full = (contentRoot() / relative).lexically_normal().string();
 #ifdef VELLORAN_GENERATED_ASSETS_DIR
   // Assets the build computed (tools/clips) come after the content's own.
-  if (!fs::is_regular_file(full)) {
+  if (!fs::exists(full)) {
     const std::string made = (fs::path(VELLORAN_GENERATED_ASSETS_DIR) / relative).lexically_normal().string();
     if (fs::is_regular_file(made)) full = made;
   }
 #endif
   auto& cache = loaded();
   if (auto it = cache.find(full); it != cache.end()) return it->second;
-  if (!fs::is_regular_file(full))
+  if (!fs::exists(full))
     throw AssetError(path, "no " + std::string(kind) + " named \"" + name + "\" (there is no " + relative + ")");
 
   // The content reader names the file and line when the JSON does not parse.

@@ -19,8 +19,11 @@ void expectList(const Json& j, const std::string& path) {
 }
 
 float readNumber(const Json& j, const std::string& path) {
-  if (!j.is_number()) throw AssetError(path, "expected a number");
-  return j.get<float>();
+  try {
+    return readFloat(j);
+  } catch (const FieldError& e) {
+    throw AssetError(path, e.what());
+  }
 }
 
 bool readBool(const Json& j, const std::string& path) {
@@ -36,8 +39,9 @@ std::string readName(const Json& j, const std::string& path) {
 Value readValue(const Json& j, const std::string& path) {
   if (j.is_null()) return {};
   if (j.is_boolean()) return j.get<bool>();
+  if (j.is_number_integer() && !holdsWhole<int>(j)) throw AssetError(path, "a whole number must lie within 32 bits");
   if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number()) return readNumber(j, path);
   if (j.is_string()) return j.get<std::string>();
   throw AssetError(path, "expected null, true or false, a number or a text");
 }

@@ -6,22 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/asset_error.h"
 #include "engine/scene/field_traits.h"
 #include "engine/scene/value.h"
 
 namespace eng {
-
-class AssetError : public std::runtime_error {
- public:
-  AssetError(std::string path, std::string problem)
-      : std::runtime_error((path.empty() ? "" : path + ": ") + problem), path_(std::move(path)), problem_(std::move(problem)) {}
-  const std::string& path() const { return path_; }
-  const std::string& problem() const { return problem_; }
-
- private:
-  std::string path_;
-  std::string problem_;
-};
 
 // Fails unless `j` is a JSON object whose keys are all among `allowed`.
 void expectObject(const Json& j, const std::string& path, std::initializer_list<std::string_view> allowed);

@@ -29,7 +29,7 @@ KeyValue readKeyValue(const Json& j, const std::string& path) {
     k.width = 1;
     k.flag = true;
   } else if (j.is_number()) {
-    k.value.x = j.get<float>();
+    k.value.x = readNumber(j, path);
     k.width = 1;
   } else if (j.is_string()) {
     NoTree none;

@@ -11,6 +11,8 @@ namespace eng {
 namespace {
 // A cycle is never shorter than this, so a looping emitter with no duration cannot hold a frame.
 constexpr float kShortestCycle = 0.001f;
+// The particle store is reserved whole when the emitter wakes.
+constexpr int kMostParticles = 100000;
 }  // namespace
 
 ActiveList<ParticleEmitter>& ParticleEmitter::shown() {
@@ -197,14 +199,14 @@ void ParticleEmitter::simulateAll(World& world) {
 }
 
 ENG_REGISTER(ParticleEmitter) {
-  c.field("duration", &ParticleEmitter::duration)
+  c.field("duration", &ParticleEmitter::duration).atLeast(0)
       .field("looping", &ParticleEmitter::looping)
       .field("playOnShow", &ParticleEmitter::playOnShow)
-      .field("burst", &ParticleEmitter::burst)
-      .field("rate", &ParticleEmitter::rate)
-      .field("lifetime", &ParticleEmitter::lifetime)
+      .field("burst", &ParticleEmitter::burst).atLeast(0)
+      .field("rate", &ParticleEmitter::rate).atLeast(0)
+      .field("lifetime", &ParticleEmitter::lifetime).atLeast(0)
       .field("startSpeed", &ParticleEmitter::startSpeed)
-      .field("startSize", &ParticleEmitter::startSize)
+      .field("startSize", &ParticleEmitter::startSize).atLeast(0)
       .field("color", &ParticleEmitter::color)
       .field("direction", &ParticleEmitter::direction)
       .field("spread", &ParticleEmitter::spread)
@@ -212,7 +214,7 @@ ENG_REGISTER(ParticleEmitter) {
       .field("sizeOverLife", &ParticleEmitter::sizeOverLife)
       .field("colorOverLife", &ParticleEmitter::colorOverLife)
       .field("worldSpace", &ParticleEmitter::worldSpace)
-      .field("maxParticles", &ParticleEmitter::maxParticles);
+      .field("maxParticles", &ParticleEmitter::maxParticles).within(0, kMostParticles);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/app/app.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -91,6 +92,11 @@ bool App::start(const GameSetup& setup) {
   installFacilities(*this);
 
   if (options_.script) {
+    // A folder opens as an empty stream here, which would run as a script that passes at once.
+    if (std::filesystem::is_directory(*options_.script)) {
+      log::error("--script {} is a folder, not a script file", options_.script->string());
+      return false;
+    }
     std::ifstream in(*options_.script);
     if (!in) {
       log::error("cannot read the script {}", options_.script->string());

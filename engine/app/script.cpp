@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -13,15 +14,26 @@
 namespace eng {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+// The longest a command may run: a day of game time, which keeps every frame count an int.
+constexpr double kLongestCommand = 24 * 60 * 60;
+// A drag's frames are laid out when it starts, one pointer step each.
+constexpr double kLongestDrag = 60;
 
+// A finite number; "inf" and "nan" are words here, not numbers.
 bool isNumber(const std::string& s, double* out = nullptr) {
   if (s.empty()) return false;
   char* end = nullptr;
   const double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0') return false;
+  if (*end != '\0' || !std::isfinite(v)) return false;
   if (out) *out = v;
   return true;
+}
+
+// Empty when `text` is a number of seconds from 0 to `longest`.
+std::string checkSeconds(const std::string& text, const std::string& what, double longest) {
+  double v;
+  if (isNumber(text, &v) && v >= 0 && v <= longest) return {};
+  return what + " needs a number of seconds from 0 to " + std::to_string(int(longest)) + ", not \"" + text + "\"";
 }
 
 bool isOperator(const std::string& s) {
@@ -74,26 +86,29 @@ std::string checkArguments(const std::string& name, const std::vector<std::strin
     return {};
   };
   auto number = [&](std::size_t i, const char* what) -> std::string {
-    double v;
-    if (!isNumber(a[i], &v)) return std::string(what) + " must be a number, not \"" + a[i] + "\"";
+    if (!isNumber(a[i])) return std::string(what) + " must be a number, not \"" + a[i] + "\"";
     return {};
   };
   std::string e;
   if (name == "wait") {
     if (!(e = count(1, 1, "wait SECONDS")).empty()) return e;
-    double v;
-    if (!isNumber(a[0], &v) || v < 0) return "wait needs a number of seconds, not \"" + a[0] + "\"";
+    return checkSeconds(a[0], "wait", kLongestCommand);
   } else if (name == "frames") {
     if (!(e = count(1, 1, "frames N")).empty()) return e;
-    if (a[0].find_first_not_of("0123456789") != std::string::npos) return "frames needs a whole number";
+    const int most = framesFor(kLongestCommand);
+    int n = -1;
+    const auto [end, problem] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), n);
+    if (problem != std::errc() || end != a[0].data() + a[0].size() || n < 0 || n > most)
+      return "frames needs a whole number from 0 to " + std::to_string(most) + ", not \"" + a[0] + "\"";
   } else if (name == "tap") {
     if (!(e = count(2, 2, "tap X Y")).empty()) return e;
     for (std::size_t i = 0; i < 2; ++i)
       if (!(e = number(i, "a coordinate")).empty()) return e;
   } else if (name == "drag") {
     if (!(e = count(5, 5, "drag X1 Y1 X2 Y2 SECONDS")).empty()) return e;
-    for (std::size_t i = 0; i < 5; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
       if (!(e = number(i, "every argument of drag")).empty()) return e;
+    return checkSeconds(a[4], "a drag", kLongestDrag);
   } else if (name == "swipe") {
     if (!(e = count(1, 1, "swipe left|right|up|down")).empty()) return e;
     if (a[0] != "left" && a[0] != "right" && a[0] != "up" && a[0] != "down")
@@ -102,13 +117,13 @@ std::string checkArguments(const std::string& name, const std::vector<std::strin
     if (!(e = count(0, 0, name.c_str())).empty()) return e;
   } else if (name == "press") {
     if (!(e = count(1, 2, "press HANDLER [SECONDS]")).empty()) return e;
-    if (a.size() == 2 && !(e = number(1, "the wait")).empty()) return e;
+    if (a.size() == 2) return checkSeconds(a[1], "the wait of press", kLongestCommand);
   } else if (name == "until" || name == "expect") {
     if (!(e = count(3, name == "until" ? 4 : 3, name == "until" ? "until PATH OP VALUE [SECONDS]" : "expect PATH OP VALUE"))
              .empty())
       return e;
     if (!isOperator(a[1])) return "the comparison must be one of == != < <= > >=, not \"" + a[1] + "\"";
-    if (a.size() == 4 && !(e = number(3, "the time limit")).empty()) return e;
+    if (a.size() == 4) return checkSeconds(a[3], "the time limit of until", kLongestCommand);
   } else if (name == "set") {
     if (!(e = count(2, 2, "set SECTION.FIELD VALUE")).empty()) return e;
     if (a[0].find('.') == std::string::npos) return "set needs SECTION.FIELD, such as Modules.coinPlayer";

@@ -1,6 +1,9 @@
 #include "engine/app/state_dump.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/scene/world.h"
 
@@ -52,16 +55,22 @@ std::optional<Json> lookupBehaviourField(World& world, std::string_view target, 
 }
 
 // A script's argument as a named message would carry it: a number, true or false, or a text.
-Value argumentValue(std::string_view text) {
-  if (text.empty()) return {};
-  if (text == "true" || text == "false") return text == "true";
+// Nothing for a number no method can take: a whole number beyond 32 bits, or one beyond a float.
+std::optional<Value> argumentValue(std::string_view text) {
+  if (text.empty()) return Value{};
+  if (text == "true" || text == "false") return Value{text == "true"};
   const std::string s(text);
   char* end = nullptr;
-  const long whole = std::strtol(s.c_str(), &end, 10);
-  if (*end == '\0') return int(whole);
+  errno = 0;
+  const long long whole = std::strtoll(s.c_str(), &end, 10);
+  if (*end == '\0') {
+    if (errno == ERANGE || whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+      return std::nullopt;
+    return Value{int(whole)};
+  }
   const float number = std::strtof(s.c_str(), &end);
-  if (*end == '\0') return number;
-  return s;
+  if (*end == '\0') return std::isfinite(number) ? std::optional<Value>(number) : std::nullopt;
+  return Value{s};
 }
 
 }  // namespace
@@ -75,7 +84,13 @@ bool StateDump::call(World& world, std::string_view target, std::string_view arg
     std::string_view method;
     Behaviour* b = findBehaviour(world, target.substr(4), method, error);
     if (!b) return false;
-    if (!b->callMethod(method, argumentValue(argument))) {
+    const std::optional<Value> value = argumentValue(argument);
+    if (!value) {
+      error = "the argument " + std::string(argument) +
+              " is a number no method takes (whole numbers lie within 32 bits, others within a float)";
+      return false;
+    }
+    if (!b->callMethod(method, *value)) {
       error = b->classInfo().name + " has no registered method " + std::string(method);
       return false;
     }

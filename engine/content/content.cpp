@@ -4,8 +4,10 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/content/json_fault.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 
@@ -18,9 +20,20 @@ struct Content::TemplateSource {
   Json json;
   enum class State { unbuilt, building, built } state = State::unbuilt;
   GameObject* root = nullptr;
+  int height = 0;  // levels of objects, the root's included
 };
 
 namespace {
+
+// Objects nest at most this deep, copies of templates included: loading, cloning and the frame
+// loop walk trees by recursion, and no scene needs more.
+constexpr int kMaxObjectDepth = 256;
+
+int treeHeight(const GameObject& o) {
+  int below = 0;
+  for (int i = 0; i < o.childCount(); ++i) below = std::max(below, treeHeight(*o.child(i)));
+  return below + 1;
+}
 
 const std::set<std::string, std::less<>> kObjectKeys{"name",     "active", "layer",      "position",
                                                      "rotation", "scale",  "components", "children",
@@ -47,8 +60,10 @@ class Content::TreeBuilder : public LoadContext {
   TreeBuilder(Content& content, World& world, std::string file, bool templateFile)
       : content_(content), world_(world), file_(std::move(file)), templateFile_(templateFile) {}
 
-  std::unique_ptr<GameObject> build(const Json& j, const std::string& path);
+  // `level` counts from 1 for the file's top objects.
+  std::unique_ptr<GameObject> build(const Json& j, const std::string& path, int level);
   void setTops(std::vector<GameObject*> tops) { tops_ = std::move(tops); }
+  // Sets the fields of every component built, then runs the classes' checks over the whole tree.
   void applyFields();
 
   GameObject* resolvePath(std::string_view path) override;
@@ -58,8 +73,10 @@ class Content::TreeBuilder : public LoadContext {
   [[noreturn]] void fail(const std::string& path, const std::string& problem) const {
     throw ContentError(file_, path, problem);
   }
-  glm::vec3 readVec3(const Json& j, const std::string& path);
+  glm::vec3 readVec3(const Json& j, const std::string& path, float limit);
   void buildComponent(GameObject& object, const Json& j, const std::string& path, bool instance);
+  void checkComponents(const GameObject& object);
+  std::string describe(const GameObject& object) const;
 
   struct PendingField {
     Behaviour* behaviour;
@@ -73,19 +90,23 @@ class Content::TreeBuilder : public LoadContext {
   bool templateFile_;
   std::vector<GameObject*> tops_;
   std::vector<PendingField> pending_;
+  std::unordered_map<const GameObject*, std::string> paths_;  // of the objects written in the file
 };
 
-glm::vec3 Content::TreeBuilder::readVec3(const Json& j, const std::string& path) {
+glm::vec3 Content::TreeBuilder::readVec3(const Json& j, const std::string& path, float limit) {
   glm::vec3 v{};
   try {
     FieldTraits<glm::vec3>::load(v, j, *this);
+    FieldLimits{-limit, limit}.check(j);
   } catch (const FieldError& e) {
     fail(path, e.what());
   }
   return v;
 }
 
-std::unique_ptr<GameObject> Content::TreeBuilder::build(const Json& j, const std::string& path) {
+std::unique_ptr<GameObject> Content::TreeBuilder::build(const Json& j, const std::string& path, int level) {
+  if (level > kMaxObjectDepth)
+    fail(path, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels here");
   if (!j.is_object()) fail(path, "expected an object { ... }");
   for (const auto& [key, value] : j.items())
     if (!kObjectKeys.contains(key)) fail(path + "/" + key, "unknown key; an object takes " + joinNames(kObjectKeys));
@@ -97,6 +118,10 @@ std::unique_ptr<GameObject> Content::TreeBuilder::build(const Json& j, const std
     const std::string name = j["template"].get<std::string>();
     GameObject* source = content_.buildTemplate(world_, name);
     if (!source) fail(path + "/template", "no template named \"" + name + "\"");
+    if (const int height = content_.templates_.find(name)->second->height; level - 1 + height > kMaxObjectDepth)
+      fail(path + "/template", "a copy of \"" + name + "\" (" + std::to_string(height) +
+                                   " levels) here nests objects deeper than " + std::to_string(kMaxObjectDepth) +
+                                   " levels");
     object = world_.copyDetached(*source);
   } else {
     if (!j.contains("name") || !j["name"].is_string()) fail(path + "/name", "expected the object's name in quotes");
@@ -117,9 +142,10 @@ std::unique_ptr<GameObject> Content::TreeBuilder::build(const Json& j, const std
     object->setLayer(layer);
   }
   Transform& t = object->transform();
-  if (j.contains("position")) t.setLocalPosition(readVec3(j["position"], path + "/position"));
-  if (j.contains("rotation")) t.setLocalEulerAngles(readVec3(j["rotation"], path + "/rotation"));
-  if (j.contains("scale")) t.setLocalScale(readVec3(j["scale"], path + "/scale"));
+  if (j.contains("position")) t.setLocalPosition(readVec3(j["position"], path + "/position", kMaxWorldDistance));
+  if (j.contains("rotation"))
+    t.setLocalEulerAngles(readVec3(j["rotation"], path + "/rotation", std::numeric_limits<float>::max()));
+  if (j.contains("scale")) t.setLocalScale(readVec3(j["scale"], path + "/scale", kMaxWorldDistance));
 
   if (j.contains("components")) {
     const Json& list = j["components"];
@@ -131,8 +157,9 @@ std::unique_ptr<GameObject> Content::TreeBuilder::build(const Json& j, const std
     const Json& list = j["children"];
     if (!list.is_array()) fail(path + "/children", "expected a list of objects");
     for (std::size_t i = 0; i < list.size(); ++i)
-      world_.adopt(build(list[i], path + "/children/" + std::to_string(i)), object.get());
+      world_.adopt(build(list[i], path + "/children/" + std::to_string(i), level + 1), object.get());
   }
+  paths_[object.get()] = path;
   return object;
 }
 
@@ -165,12 +192,35 @@ void Content::TreeBuilder::buildComponent(GameObject& object, const Json& j, con
 void Content::TreeBuilder::applyFields() {
   for (const auto& p : pending_) {
     try {
-      p.field->load(*p.behaviour, *p.value, *this);
+      p.field->read(*p.behaviour, *p.value, *this);
     } catch (const FieldError& e) {
       fail(p.path, e.what());
     }
   }
   pending_.clear();
+  for (const GameObject* top : tops_) checkComponents(*top);
+}
+
+void Content::TreeBuilder::checkComponents(const GameObject& object) {
+  for (int i = 0; i < object.componentCount(); ++i) {
+    const Behaviour& component = *object.component(i);
+    for (const auto& check : component.classInfo().checks)
+      if (std::string problem = check(component); !problem.empty())
+        fail(describe(object), component.classInfo().name + ": " + problem);
+  }
+  for (int i = 0; i < object.childCount(); ++i) checkComponents(*object.child(i));
+}
+
+// The JSON path of an object written in the file; inside a copy of a template, the copy's path
+// and the names below it.
+std::string Content::TreeBuilder::describe(const GameObject& object) const {
+  std::string below;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    if (auto it = paths_.find(o); it != paths_.end())
+      return below.empty() ? it->second : it->second + " (" + below + ")";
+    below = below.empty() ? o->name() : o->name() + "/" + below;
+  }
+  return below;
 }
 
 GameObject* Content::TreeBuilder::resolvePath(std::string_view path) {
@@ -219,15 +269,14 @@ Content::~Content() = default;
 Json Content::readJson(const fs::path& relative) const { return readJsonFile(root_ / relative, relative.string()); }
 
 Json Content::readJsonFile(const fs::path& file, const std::string& shownAs) {
+  if (fs::is_directory(file)) throw ContentError(shownAs, "", "is a folder, not a JSON file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(shownAs, "", "cannot be read from " + file.string());
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    return Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
-    throw ContentError(shownAs, "", std::string("is not valid JSON: ") + e.what());
-  }
+  const std::string body = text.str();
+  if (const auto fault = findJsonFault(body)) throw ContentError(shownAs, fault->path, fault->problem);
+  return Json::parse(body);
 }
 
 void Content::loadTemplates(World& world) {
@@ -245,8 +294,11 @@ void Content::loadTemplates(World& world) {
   const fs::path dir = root_ / "templates";
   if (fs::exists(dir)) {
     std::vector<fs::path> files;
+    // A folder named like a template is taken too, so that the reader names it instead of the
+    // template going missing without a word.
     for (const auto& entry : fs::recursive_directory_iterator(dir))
-      if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+      if ((entry.is_regular_file() || entry.is_directory()) && entry.path().extension() == ".json")
+        files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
       const fs::path relative = fs::relative(file, root_);
@@ -275,7 +327,8 @@ GameObject* Content::buildTemplate(World& world, const std::string& name) {
   }
   source.state = TemplateSource::State::building;
   TreeBuilder builder(*this, world, source.file.string(), true);
-  source.root = world.addTemplate(builder.build(source.json, ""), name);
+  source.root = world.addTemplate(builder.build(source.json, "", 1), name);
+  source.height = treeHeight(*source.root);
   builder.setTops({source.root});
   builder.applyFields();
   source.state = TemplateSource::State::built;
@@ -306,7 +359,7 @@ void Content::loadScene(World& world, std::string_view name) {
   std::vector<GameObject*> tops;
   const Json& objects = scene["objects"];
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    trees.push_back(builder.build(objects[i], "/objects/" + std::to_string(i)));
+    trees.push_back(builder.build(objects[i], "/objects/" + std::to_string(i), 1));
     tops.push_back(trees.back().get());
   }
   builder.setTops(tops);

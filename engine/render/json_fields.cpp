@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <fmt/format.h>
 
 namespace eng {
 
@@ -19,11 +21,14 @@ JsonFields::JsonFields(const Json& object, std::string path, std::string_view wh
 
 void JsonFields::fail(std::string_view key, const std::string& problem) const { throw AssetError(pathOf(key), problem); }
 
-glm::vec3 JsonFields::vec3(std::string_view key, glm::vec3 fallback) const {
+glm::vec3 JsonFields::vec3(std::string_view key, glm::vec3 fallback, float limit) const {
   if (!has(key)) return fallback;
   const Json& j = at(key);
-  if (!j.is_array() || j.size() != 3 || !std::all_of(j.begin(), j.end(), [](const Json& x) { return x.is_number(); }))
-    fail(key, "expected a list of 3 numbers");
+  const auto fits = [limit](const Json& x) { return x.is_number() && std::abs(x.get<double>()) <= double(limit); };
+  if (!j.is_array() || j.size() != 3 || !std::all_of(j.begin(), j.end(), fits))
+    fail(key, limit < std::numeric_limits<float>::max()
+                  ? fmt::format("expected a list of 3 numbers from {} to {}", -limit, limit)
+                  : std::string("expected a list of 3 numbers within the range of a float"));
   return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
@@ -36,8 +41,7 @@ bool parseColor(const Json& j, glm::vec4& out) {
     out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
     return true;
   }
-  if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
-      std::all_of(j.begin(), j.end(), [](const Json& x) { return x.is_number(); })) {
+  if (j.is_array() && (j.size() == 3 || j.size() == 4) && std::all_of(j.begin(), j.end(), holdsFloat)) {
     out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
     return true;
   }

@@ -3,10 +3,11 @@
 // name the member's path, and refusing members it does not know.
 #include <glm/glm.hpp>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
-#include "engine/render/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/scene/field_traits.h"
 
 namespace eng {
@@ -20,7 +21,8 @@ class JsonFields {
   const Json& at(std::string_view key) const { return object_[std::string(key)]; }
   std::string pathOf(std::string_view key) const { return path_ + "/" + std::string(key); }
 
-  glm::vec3 vec3(std::string_view key, glm::vec3 fallback) const;
+  // Each number within ±limit.
+  glm::vec3 vec3(std::string_view key, glm::vec3 fallback, float limit = std::numeric_limits<float>::max()) const;
   // "#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a].
   glm::vec4 color(std::string_view key, glm::vec4 fallback) const;
   int wholeNumber(std::string_view key, int fallback, int min, int max) const;

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/json_fields.h"
+#include "engine/scene/field_limits.h"
 #include "engine/scene/transform.h"
 
 namespace eng {
@@ -69,9 +70,10 @@ MeshPtr buildMeshRecipe(const Json& recipe, std::string name, const MeshLookup& 
     const std::string path = "/parts/" + std::to_string(i);
     const JsonFields part(parts[i], path, "a mesh part",
                           {"shape", "mesh", "color", "position", "rotation", "scale", "segments", "hide"});
-    const glm::mat4 placement = glm::translate(glm::mat4(1.0f), part.vec3("position", glm::vec3(0.0f))) *
-                                glm::mat4_cast(quatFromEuler(part.vec3("rotation", glm::vec3(0.0f)))) *
-                                glm::scale(glm::mat4(1.0f), part.vec3("scale", glm::vec3(1.0f)));
+    const glm::mat4 placement =
+        glm::translate(glm::mat4(1.0f), part.vec3("position", glm::vec3(0.0f), kMaxWorldDistance)) *
+        glm::mat4_cast(quatFromEuler(part.vec3("rotation", glm::vec3(0.0f)))) *
+        glm::scale(glm::mat4(1.0f), part.vec3("scale", glm::vec3(1.0f), kMaxWorldDistance));
     const glm::vec4 color = part.color("color", glm::vec4(1.0f));
     if (part.has("shape") == part.has("mesh")) throw AssetError(path, "a part takes either \"shape\" or \"mesh\"");
     if (part.has("mesh")) {

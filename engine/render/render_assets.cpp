@@ -103,7 +103,7 @@ MaterialPtr parseMaterial(const Json& j, std::string name) {
         if (!parseColor(value, c)) throw AssetError(path, "expected a colour");
         material->setColor(property, c);
       } else {
-        if (!value.is_number()) throw AssetError(path, "expected a number");
+        if (!holdsFloat(value)) throw AssetError(path, "expected a number within the range of a float");
         material->setFloat(property, value.get<float>());
       }
     }

@@ -1,7 +1,7 @@
 #include "engine/render/render_fields.h"
 
 #include "engine/content/content_error.h"
-#include "engine/render/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/render/render_assets.h"
 
 namespace eng {

@@ -2,6 +2,11 @@
 
 namespace eng {
 
+void FieldInfo::read(Behaviour& b, const Json& j, LoadContext& ctx) const {
+  load(b, j, ctx);
+  limits.check(j);
+}
+
 const FieldInfo* ClassInfo::findField(std::string_view n) const {
   for (const auto& f : fields)
     if (f.name == n) return &f;

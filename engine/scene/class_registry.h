@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/field_limits.h"
 #include "engine/scene/field_traits.h"
 #include "engine/scene/value.h"
 
@@ -25,6 +26,10 @@ struct FieldInfo {
   std::function<void(Behaviour&, const Json&, LoadContext&)> load;
   std::function<Json(const Behaviour&)> dump;
   std::function<void(Behaviour& to, const Behaviour& from, const CloneMap&)> copy;
+  FieldLimits limits;
+
+  // Sets the field from content, holding it to its limits; throws FieldError.
+  void read(Behaviour& b, const Json& j, LoadContext& ctx) const;
 };
 
 struct MethodInfo {
@@ -49,6 +54,9 @@ struct ClassInfo {
   std::function<std::unique_ptr<Behaviour>()> create;
   std::vector<FieldInfo> fields;
   std::unordered_map<std::string, MethodInfo> methods;
+  // Checks of a component as a whole once content has set its fields; each gives the problem it
+  // finds, or an empty text.
+  std::vector<std::function<std::string(const Behaviour&)>> checks;
 
   const FieldInfo* findField(std::string_view n) const;
   const MethodInfo* findMethod(std::string_view n) const;
@@ -131,6 +139,28 @@ class ClassBuilder {
     info_.base = &b;
     info_.fields.insert(info_.fields.begin(), b.fields.begin(), b.fields.end());
     for (const auto& [n, m] : b.methods) info_.methods.emplace(n, m);
+    info_.checks.insert(info_.checks.begin(), b.checks.begin(), b.checks.end());
+    return *this;
+  }
+
+  // Limits of the field described last (field_limits.h).
+  ClassBuilder& within(double min, double max) {
+    info_.fields.back().limits.min = min;
+    info_.fields.back().limits.max = max;
+    return *this;
+  }
+  ClassBuilder& atLeast(double min) {
+    info_.fields.back().limits.min = min;
+    return *this;
+  }
+  ClassBuilder& ascending() {
+    info_.fields.back().limits.ascending = true;
+    return *this;
+  }
+
+  // A check of the loaded component as a whole: the problem it finds, or an empty text.
+  ClassBuilder& check(std::string (*fn)(const T&)) {
+    info_.checks.push_back([fn](const Behaviour& b) { return fn(static_cast<const T&>(b)); });
     return *this;
   }
 

@@ -1,8 +1,20 @@
 #include "engine/scene/field_traits.h"
 
+#include <cmath>
+
 #include "engine/scene/game_object.h"
 
 namespace eng {
+
+bool holdsFloat(const Json& j) {
+  return j.is_number() && std::abs(j.get<double>()) <= double(std::numeric_limits<float>::max());
+}
+
+float readFloat(const Json& j) {
+  if (!j.is_number()) throw FieldError("expected a number");
+  if (!holdsFloat(j)) throw FieldError("the number " + j.dump() + " is beyond what a float holds (about 3.4e38)");
+  return j.get<float>();
+}
 
 void FieldTraits<Ref<GameObject>>::load(Ref<GameObject>& out, const Json& j, LoadContext& ctx) {
   if (j.is_null()) {

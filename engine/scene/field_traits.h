@@ -2,7 +2,9 @@
 // How each kind of authored field is read from content, written to the state dump and copied by
 // a clone. A field type is supported when FieldTraits has a specialisation for it.
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -74,6 +76,21 @@ struct EnumNames;  // specialise with: static constexpr std::array<std::string_v
 template <class T, class = void>
 struct FieldTraits;
 
+// A JSON number as a float; FieldError when it is not a number or a float cannot hold it.
+float readFloat(const Json& j);
+// Whether the JSON value is a number a float holds.
+bool holdsFloat(const Json& j);
+
+// Whether the JSON value is a whole number that T holds.
+template <class T>
+bool holdsWhole(const Json& j) {
+  if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<T>::max());
+  if (!j.is_number_integer()) return false;
+  const std::int64_t v = j.get<std::int64_t>();
+  if (v < 0) return std::is_signed_v<T> && v >= std::int64_t(std::numeric_limits<T>::min());
+  return std::uint64_t(v) <= std::uint64_t(std::numeric_limits<T>::max());
+}
+
 template <class T>
 struct BasicFieldTraits {
   static Json dump(const T& v) { return Json(v); }
@@ -91,7 +108,9 @@ struct FieldTraits<bool> : BasicFieldTraits<bool> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : BasicFieldTraits<T> {
   static void load(T& out, const Json& j, LoadContext&) {
-    if (!j.is_number_integer()) throw FieldError("expected a whole number");
+    if (!holdsWhole<T>(j))
+      throw FieldError("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                       std::to_string(std::numeric_limits<T>::max()));
     out = j.get<T>();
   }
 };
@@ -99,8 +118,12 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : BasicFieldTraits<T> {
   static void load(T& out, const Json& j, LoadContext&) {
-    if (!j.is_number()) throw FieldError("expected a number");
-    out = j.get<T>();
+    if constexpr (std::is_same_v<T, float>) {
+      out = readFloat(j);
+    } else {
+      if (!j.is_number()) throw FieldError("expected a number");
+      out = j.get<T>();
+    }
   }
 };
 
@@ -162,7 +185,7 @@ struct VecFieldTraits {
                        (N >= 3 ? std::string(" or a colour \"#RRGGBB\"") : std::string()));
     for (int i = 0; i < N; ++i) {
       if (!j[i].is_number()) throw FieldError("expected a list of " + std::to_string(N) + " numbers");
-      out[i] = j[i].get<float>();
+      out[i] = readFloat(j[i]);
     }
   }
   static Json dump(const V& v) {

@@ -1,6 +1,9 @@
 #pragma once
 // The one argument a method called by name may take: from a named message, a widget binding,
 // an animation event or a remote procedure.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -25,7 +28,11 @@ template <>
 inline int valueAs<int>(const Value& v) {
   if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
   if (auto* i = std::get_if<int>(&v)) return *i;
-  if (auto* f = std::get_if<float>(&v)) return int(*f);
+  if (auto* f = std::get_if<float>(&v)) {
+    // A float beyond int has no int to cut to; it stops at the end of the range.
+    if (std::isnan(*f)) return 0;
+    return int(std::clamp(double(*f), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+  }
   if (auto* s = std::get_if<std::string>(&v)) {
     try {
       return std::stoi(*s);

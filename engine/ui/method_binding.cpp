@@ -68,13 +68,14 @@ void FieldTraits<MethodBinding>::load(MethodBinding& out, const Json& j, LoadCon
     const Json& a = j["argument"];
     if (a.is_boolean())
       b.argument = a.get<bool>();
-    else if (a.is_number_integer() && a.get<long long>() >= std::numeric_limits<int>::min() &&
-             a.get<long long>() <= std::numeric_limits<int>::max())
+    else if (a.is_number_integer() && holdsWhole<int>(a))
       b.argument = a.get<int>();
     else if (a.is_number_integer())
       throw FieldError("argument: a whole number must lie within 32 bits");
-    else if (a.is_number())
+    else if (a.is_number() && holdsFloat(a))
       b.argument = a.get<float>();
+    else if (a.is_number())
+      throw FieldError("argument: the number " + a.dump() + " is beyond what a float holds");
     else if (a.is_string())
       b.argument = a.get<std::string>();
     else

@@ -25,6 +25,8 @@ eng::Options options(eng::HostKind host, const char* benchmark) {
   o.host = host;
   o.contentDir = VELLORAN_CONTENT_DIR;
   o.dataDir = eng::testing::freshTempDir(benchmark);
+  // Off the default port: a benchmark may run beside a game.
+  o.gameValues.emplace_back("--score-server", "off");
   return o;
 }
 

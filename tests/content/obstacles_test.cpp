@@ -149,7 +149,7 @@ TEST_F(ObstacleTemplates, ARampRisesFromTheGroundToTheRoofOfTheTrainItLeadsOnto)
 TEST(ObstacleContent, ATemplateWithoutWhatItsRuleNeedsIsNamedInTheLogWhenTheGameStarts) {
   const auto content = content_testing::contentWithEmptyScene(
       "obstacles-broken", {{"BrokenHurdle.json", R"({"name": "BrokenHurdle", "layer": "Obstacle",
-          "components": [{"class": "BarrierController", "percentShow": 140}],
+          "components": [{"class": "BarrierController"}],
           "children": [{"name": "Body", "layer": "Obstacle", "scale": [3, 1, 1.4],
                         "components": [{"class": "Collider", "isTrigger": true}, {"class": "BarrierInformation"}]}]})"},
                            {"RunawayTrain.json", R"({"name": "RunawayTrain", "layer": "Obstacle",
@@ -164,7 +164,6 @@ TEST(ObstacleContent, ATemplateWithoutWhatItsRuleNeedsIsNamedInTheLogWhenTheGame
   const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   for (const char* expected : {
            "obstacle template BrokenHurdle: BarrierController.lengthBarrier is 0",
-           "obstacle template BrokenHurdle: BarrierController.percentShow is 140",
            "obstacle template BrokenHurdle, object Body: BarrierInformation needs a solid Collider",
            "obstacle template BrokenHurdle, object Body: BarrierInformation.parentBarrier is empty",
            "obstacle template RunawayTrain: it drives along the track (speedMove -0.3) but BarrierController.audioHorn",

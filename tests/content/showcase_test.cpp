@@ -21,7 +21,7 @@ TEST(Showcase, DrawsItsMeshesTextAndWidgets) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (make test runs this under Xvfb)";
   const fs::path dir = eng::testing::freshTempDir("showcase");
   std::ofstream(dir / "shot.script") << "frames 3\nscreenshot " << (dir / "shot.png").string() << "\n";
-  const std::string command = std::string("'") + VELLORAN_GAME + "' --offscreen --scene showcase --data-dir '" +
+  const std::string command = std::string("'") + VELLORAN_GAME + "' --offscreen --score-server off --scene showcase --data-dir '" +
                               (dir / "data").string() + "' --script '" + (dir / "shot.script").string() + "' 2> '" +
                               (dir / "log.txt").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);

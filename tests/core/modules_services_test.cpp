@@ -1,6 +1,8 @@
 // The state hub's small services.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/hub/modules.h"
 #include "engine/prefs/prefs.h"
 #include "tests/support/test_app.h"
@@ -12,8 +14,42 @@ TEST(Modules, IntParseFastKeepsItsQuirks) {
     const char* text;
     int value;
   };
-  for (const Case c : {Case{"0042", 42}, Case{"", 0}, Case{"-5", -25}, Case{"100", 100}, Case{"12a", 169}})
+  for (const Case c : {Case{"0042", 42}, Case{"", 0}, Case{"-5", -25}, Case{"100", 100}, Case{"12a", 169},
+                       Case{"2147483647", 2147483647}, Case{"000000000000042", 42}})
     EXPECT_EQ(Modules::IntParseFast(c.text), c.value) << c.text;
+}
+
+TEST(Modules, IntParseFastStopsAtTheEndsOfIntInsteadOfWrappingRound) {
+  struct Case {
+    const char* text;
+    int value;
+  };
+  constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  for (const Case c : {Case{"99999999999", most}, Case{"2147483648", most}, Case{"99999999999999999999999", most},
+                       Case{"-99999999999", least}, Case{"-2147483648", least}, Case{"9999999999-", most}})
+    EXPECT_EQ(Modules::IntParseFast(c.text), c.value) << c.text;
+}
+
+TEST(Modules, ScriptsSetOnlyValuesTheFieldHolds) {
+  Modules::ResetAllValues();
+  struct Case {
+    const char* field;
+    const char* value;
+    bool taken;
+  };
+  for (const Case c : {Case{"coinPlayer", "12", true}, Case{"coinPlayer", "-7", true},
+                       Case{"coinPlayer", "99999999999", false}, Case{"coinPlayer", "2.5", false},
+                       Case{"coinPlayer", "nan", false}, Case{"coinPlayer", "inf", false},
+                       Case{"speedGame", "1.5", true}, Case{"speedGame", "1e39", false},
+                       Case{"speedGame", "-inf", false}, Case{"speedGame", "nan", false}}) {
+    std::string error;
+    EXPECT_EQ(Modules::SetFromText(c.field, c.value, error), c.taken) << c.field << " " << c.value;
+    if (!c.taken)
+      EXPECT_EQ(error.find(std::string("Modules.") + c.field + " cannot take \"" + c.value + "\"; it takes"), 0u)
+          << error;
+  }
+  EXPECT_EQ(Modules::coinPlayer, -7);
+  EXPECT_FLOAT_EQ(Modules::speedGame, 1.5f);
 }
 
 TEST(Modules, PowerUpDurationsGrowWithTheUpgradeLevel) {

@@ -186,7 +186,7 @@ TEST(Profile, AGarbledPrefsFileLoadsAsAFirstStartAndIsKeptAside) {
 
 TEST(Profile, AFirstStartScriptDumpsTheFirstStartProfile) {
   const fs::path dir = eng::testing::freshTempDir("profile-script");
-  const std::string command = std::string("'") + VELLORAN_PROFILE_HOST + "' --headless --data-dir '" + dir.string() +
+  const std::string command = std::string("'") + VELLORAN_PROFILE_HOST + "' --headless --score-server off --data-dir '" + dir.string() +
                               "' --script '" + VELLORAN_SCENARIOS "/profile_first_start.script' 2> '" +
                               (dir / "log.txt").string() + "'";
   const int status = std::system(command.c_str());

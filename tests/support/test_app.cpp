@@ -54,8 +54,15 @@ TestApp::TestApp(std::filesystem::path contentDir, std::string scene, std::files
   start(std::move(o), setup);
 }
 
+TestApp::TestApp(Options options, const GameSetup& setup) : dataDir_(options.dataDir) {
+  start(std::move(options), setup);
+}
+
 void TestApp::start(Options o, const GameSetup& setup) {
   o.host = HostKind::headless;
+  // Tests never take the default service ports: the game's own score service stays off unless a
+  // test asks for it.
+  if (!o.gameValue("--score-server") && !o.gameValue("--score-listen")) o.gameValues.emplace_back("--score-server", "off");
   app_ = std::make_unique<App>(o);
   if (!app_->start(setup)) throw std::runtime_error("the test app did not start");
 }

@@ -20,6 +20,8 @@ class TestApp {
   // A start on a given data folder (to start twice on one profile) with optional --clock and --lang.
   TestApp(std::filesystem::path contentDir, std::string scene, std::filesystem::path dataDir, std::string clock,
           std::string language = "", const GameSetup& setup = {});
+  // A start with options of the test's own (game options, say); its data folder is `options.dataDir`.
+  TestApp(Options options, const GameSetup& setup);
   App& app() { return *app_; }
   World& world() { return app_->world(); }
   void frames(int n);

@@ -32,7 +32,7 @@ inline std::variant<Input, int> Read(int argc, char** argv, std::string_view too
   }
   try {
     input.json = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // out_of_range too: a number like 1e400
     fmt::print(stderr, "{}: {}: is not valid JSON: {}\n", tool, input.recipes.string(), e.what());
     return 1;
   }

@@ -31,7 +31,7 @@ TEST(AnimContent, BrokenClipsAndControllersAreReportedWithFileAndPath) {
       {"MissingProperty", "scenes/MissingProperty.json", "/objects/0/components/0/clips",
        {"clip \"Glow\"", "no property \"glow\"", "position, rotation, scale and active"}},
       {"BadKeys", "clips/BadKeys.json", "/tracks/0/keys/1/0", {"time order"}},
-      {"BrokenFile", "clips/Broken.json", "", {"not valid JSON"}},
+      {"BrokenFile", "clips/Broken.json", "/tracks/0", {"not valid JSON"}},
       {"OutsideFolder", "scenes/OutsideFolder.json", "/objects/0/components/0/clips", {"not a clip name"}},
       {"LoopWithoutLength", "scenes/LoopWithoutLength.json", "/objects/0/components/0/clips",
        {"/loop", "a looping clip needs a length above 0"}},

@@ -37,7 +37,7 @@ std::string slurp(const fs::path& file) {
   return s.str();
 }
 
-TEST(ScriptParsing, NamesTheLineOfABadCommand) {
+TEST(ScriptParsing, NamesTheLineOfABadCommandOrValue) {
   struct Case {
     const char* script;
     const char* message;
@@ -51,6 +51,21 @@ TEST(ScriptParsing, NamesTheLineOfABadCommand) {
       {"clock 2026-13-01T00:00:00\n", "line 1: clock needs YYYY-MM-DDTHH:MM:SS"},
       {"set coins 5\n", "line 1: set needs SECTION.FIELD"},
       {"expect Game.name == \"Big Cat\nwait 1\n", "line 1: a quoted value has no closing quote"},
+      // Numbers that overflow a frame count, or are no numbers at all.
+      {"wait 1e10\n", "line 1: wait needs a number of seconds from 0 to 86400, not \"1e10\""},
+      {"wait 1\nwait inf\n", "line 2: wait needs a number of seconds from 0 to 86400, not \"inf\""},
+      {"wait nan\n", "line 1: wait needs a number of seconds"},
+      {"wait -0.5\n", "line 1: wait needs a number of seconds"},
+      {"frames 99999999999\n", "line 1: frames needs a whole number from 0 to 5184000, not \"99999999999\""},
+      {"frames 5184001\n", "line 1: frames needs a whole number from 0 to 5184000"},
+      {"frames -3\n", "line 1: frames needs a whole number"},
+      {"until hero.x > 1 1e300\n", "line 1: the time limit of until needs a number of seconds from 0 to 86400"},
+      {"until hero.x > 1 nan\n", "line 1: the time limit of until needs a number of seconds"},
+      {"press ButtonPlayClick -1\n", "line 1: the wait of press needs a number of seconds"},
+      {"press ButtonPlayClick infinity\n", "line 1: the wait of press needs a number of seconds"},
+      {"drag 0 0 10 10 1e9\n", "line 1: a drag needs a number of seconds from 0 to 60, not \"1e9\""},
+      {"drag 0 nan 10 10 0.5\n", "line 1: every argument of drag must be a number, not \"nan\""},
+      {"tap inf 10\n", "line 1: a coordinate must be a number, not \"inf\""},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -58,10 +73,22 @@ TEST(ScriptParsing, NamesTheLineOfABadCommand) {
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
   std::string error;
+  EXPECT_TRUE(eng::parseScript("wait 86400\nframes 5184000\ndrag 0 0 1 1 60\nuntil hero.x > 1 0\n", error)) << error;
   auto ok = eng::parseScript("wait 0.5 # half a second\nexpect Game.name == \"Big Cat\"\nuntil hero.x >= 2 5\n", error);
   ASSERT_TRUE(ok) << error;
   EXPECT_EQ(ok->size(), 3u);
   EXPECT_EQ((*ok)[1].args[2], "\"Big Cat\"");
+}
+
+TEST(ScriptRun, AFolderGivenAsTheScriptIsNamed) {
+  const fs::path dir = eng::testing::freshTempDir("script-folder");
+  fs::create_directories(dir / "scripts.d");
+  const std::string command = std::string("cd '") + dir.string() + "' && '" + VELLORAN_TEST_HOST +
+                              "' --headless --data-dir data --script scripts.d 2> log.txt";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+  EXPECT_NE(slurp(dir / "log.txt").find("--script scripts.d is a folder, not a script file"), std::string::npos)
+      << slurp(dir / "log.txt");
 }
 
 TEST(ScriptRun, ExpectAndUntilPassAndTheScriptEndsWithZero) {
@@ -101,6 +128,14 @@ TEST(ScriptRun, CallRunsABehavioursMethodOrASectionsOperation) {
   EXPECT_NE(runHost("call obj:Walkers/A:Wanderer.Jump\n").log.find("Wanderer has no registered method Jump"),
             std::string::npos);
   EXPECT_NE(runHost("call Game.Win\n").log.find("Game has no operation Win"), std::string::npos);
+  for (const char* argument : {"99999999999", "1e39", "inf", "-nan"}) {
+    const HostRun refused = runHost(std::string("wait 0.1\ncall obj:Walkers/A:Wanderer.SetStep ") + argument + "\n");
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.log.find(std::string("test.script:2: call obj:Walkers/A:Wanderer.SetStep ") + argument +
+                               ": the argument " + argument + " is a number no method takes"),
+              std::string::npos)
+        << refused.log;
+  }
 }
 
 TEST(ScriptRun, UnknownPathsAndUnavailableFacilitiesFailClearly) {

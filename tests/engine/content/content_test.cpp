@@ -27,6 +27,8 @@ class Prop : public eng::Behaviour {
   eng::Ref<Prop> other;
   eng::Template spawn;
   std::vector<float> weights;
+  int percent = 50;
+  glm::vec2 delay{1.0f, 2.0f};
   int woken = 0;
   void awake() override { ++woken; }
 };
@@ -49,7 +51,9 @@ ENG_REGISTER(Prop) {
       .field("target", &Prop::target)
       .field("other", &Prop::other)
       .field("spawn", &Prop::spawn)
-      .field("weights", &Prop::weights);
+      .field("weights", &Prop::weights)
+      .field("percent", &Prop::percent).within(0, 100)
+      .field("delay", &Prop::delay).atLeast(0).ascending();
 }
 
 namespace {
@@ -176,17 +180,89 @@ INSTANTIATE_TEST_SUITE_P(
                "/objects/0/postion: unknown key"},
         Broken{"unknown layer", "scenes/Main.json", R"({"objects": [{"name": "A", "layer": "Heroes"}]})",
                "/objects/0/layer: no layer named \"Heroes\""},
-        Broken{"not JSON", "scenes/Main.json", R"({"objects": [ {"name": "A"} )", "scenes/Main.json: /: is not valid JSON"},
+        Broken{"not JSON", "scenes/Main.json", R"({"objects": [ {"name": "A"} )",
+               "scenes/Main.json: /objects/1: is not valid JSON"},
         Broken{"template contains itself", "templates/Chunk.json", R"({"name": "Chunk", "children": [{"template": "Chunk"}]})",
                "contains a copy of itself"},
         Broken{"duplicate template name", "templates/more/Coin.json", R"({"name": "Coin"})",
-               "the template name \"Coin\" is already used by"}),
+               "the template name \"Coin\" is already used by"},
+        Broken{"number too large for a double", "scenes/Main.json",
+               R"({"objects": [{"name": "A", "components": [{"class": "Prop", "speed": 1e400}]}]})",
+               "scenes/Main.json: /objects/0/components/0/speed: the number 1e400 is too large to be read"},
+        Broken{"number too large inside a list", "templates/Chunk.json",
+               R"({"name": "Chunk", "components": [{"class": "Prop", "weights": [1, -1e999]}]})",
+               "templates/Chunk.json: /components/0/weights/1: the number -1e999 is too large to be read"},
+        Broken{"number beyond a float", "scenes/Main.json",
+               R"({"objects": [{"name": "A", "components": [{"class": "Prop", "speed": 1e39}]}]})",
+               "/objects/0/components/0/speed: the number 1e+39 is beyond what a float holds"},
+        Broken{"whole number beyond an int", "scenes/Main.json",
+               R"({"objects": [{"name": "A", "components": [{"class": "Prop", "count": 99999999999}]}]})",
+               "/objects/0/components/0/count: expected a whole number from -2147483648 to 2147483647"},
+        Broken{"position outside the world", "scenes/Main.json",
+               R"({"objects": [{"name": "A", "position": [0, 0, 2e5]}]})",
+               "/objects/0/position: item 2: expected a number from -100000 to 100000, not 200000.0"},
+        Broken{"scale outside the world", "templates/Chunk.json", R"({"name": "Chunk", "scale": [1, -3e5, 1]})",
+               "templates/Chunk.json: /scale: item 1: expected a number from -100000 to 100000"},
+        Broken{"chance above its limit", "scenes/Main.json",
+               R"({"objects": [{"name": "A", "components": [{"class": "Prop", "percent": 101}]}]})",
+               "/objects/0/components/0/percent: expected a number from 0 to 100, not 101"},
+        Broken{"negative where a count is", "scenes/Main.json",
+               R"({"objects": [{"name": "A", "components": [{"class": "Prop", "delay": [-1, 2]}]}]})",
+               "/objects/0/components/0/delay: item 0: expected a number of at least 0, not -1"},
+        Broken{"range that runs backwards", "scenes/Main.json",
+               R"({"objects": [{"name": "A", "components": [{"class": "Prop", "delay": [3, 1.5]}]}]})",
+               "/objects/0/components/0/delay: the range [3,1.5] runs backwards"},
+        Broken{"folder named like a template", "templates/items/Box.json/notes.txt", "a folder, not a template",
+               "templates/items/Box.json: /: is a folder, not a JSON file"}),
     [](const ::testing::TestParamInfo<Broken>& info) {
       std::string n = info.param.what;
       for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+// `levels` objects, each the only child of the one before; the last one is `last`.
+std::string chain(int levels, const std::string& last) {
+  std::string open, close;
+  for (int i = 1; i < levels; ++i) {
+    open += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    close += "]}";
+  }
+  return open + last + close;
+}
+
+std::string loadError(const fs::path& dir) {
+  eng::World world;
+  eng::Content content(dir);
+  try {
+    content.loadTemplates(world);
+    content.loadScene(world, "Main");
+  } catch (const eng::ContentError& e) {
+    return e.what();
+  }
+  return "loaded";
+}
+
+TEST(Content, ObjectsNestedPastTheLimitAreRefusedAlsoThroughCopiesOfTemplates) {
+  const fs::path deepest = goodContent();
+  write(deepest / "templates/Deep.json", chain(256, R"({"name": "Bottom"})"));
+  EXPECT_EQ(loadError(deepest), "loaded");
+
+  const fs::path deep = goodContent();
+  write(deep / "templates/Deep.json", chain(300, R"({"name": "Bottom"})"));
+  const std::string tooDeep = loadError(deep);
+  EXPECT_EQ(tooDeep.find("templates/Deep.json: /children/0/children/0/"), 0u) << tooDeep;
+  EXPECT_NE(tooDeep.find("objects nest deeper than 256 levels"), std::string::npos) << tooDeep;
+
+  const fs::path copied = goodContent();
+  write(copied / "templates/Tall.json", chain(200, R"({"name": "Bottom"})"));
+  write(copied / "scenes/Main.json", R"({"objects": [)" + chain(100, R"({"template": "Tall"})") + "]}");
+  const std::string tooTall = loadError(copied);
+  EXPECT_EQ(tooTall.find("scenes/Main.json: /objects/0/children/0/"), 0u) << tooTall;
+  EXPECT_NE(tooTall.find("/template: a copy of \"Tall\" (200 levels) here nests objects deeper than 256 levels"),
+            std::string::npos)
+      << tooTall;
+}
 
 TEST(Content, LoadingASceneReplacesTheCurrentOneButKeepsWhatSurvivesLoads) {
   eng::testing::TestApp t(goodContent(), "Main");

@@ -1,6 +1,9 @@
 // Transforms, finding by name, cloning with remapped references and named messages.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "tests/support/test_app.h"
@@ -169,6 +172,20 @@ TEST(Message, ReachesEveryBehaviourWithTheMethod) {
   EXPECT_TRUE(o->sendMessage("Count", 3));
   EXPECT_EQ(a->number, 3);
   EXPECT_FALSE(o->sendMessage("NoSuchMethod"));
+}
+
+TEST(Message, AFloatBeyondAnIntReachesAnIntMethodAtTheEndOfTheRange) {
+  eng::testing::TestApp t;
+  struct Case {
+    float sent;
+    int received;
+  };
+  for (const Case c : {Case{2.9f, 2}, Case{-2.9f, -2}, Case{1e20f, std::numeric_limits<int>::max()},
+                       Case{-1e20f, std::numeric_limits<int>::min()}, Case{std::nanf(""), 0}}) {
+    auto* counter = t.world().createObject("counter")->addComponent<Linker>();
+    EXPECT_TRUE(counter->gameObject().sendMessage("Count", c.sent));
+    EXPECT_EQ(counter->number, c.received) << c.sent;
+  }
 }
 
 TEST(Refs, ReadAbsentAfterDestroyEvenWhenTheSlotIsReused) {

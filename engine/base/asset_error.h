@@ -1,7 +1,7 @@
 #pragma once
-// A problem inside a mesh, material or render target description: the JSON path and what was
-// expected. Asset files turn it into a ContentError naming the file; inline descriptions in a
-// component's field turn it into the field's error.
+// A problem inside an authored asset (a mesh, material, render target, clip or animator): the JSON
+// path and what was expected. Asset files turn it into a ContentError naming the file; inline
+// descriptions in a component's field turn it into the field's error.
 #include <stdexcept>
 #include <string>
 
