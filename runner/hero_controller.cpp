@@ -1,6 +1,7 @@
 // The hero's start, its restart for a run, menu copies, and the frame step that drives its moves.
 #include "runner/hero_controller.h"
 
+#include "core/behaviours/shadow_fixed.h"
 #include "core/hub/modules.h"
 #include "engine/anim/clip_player.h"
 #include "engine/physics/collider.h"
@@ -31,6 +32,8 @@ void HeroController::SetupShowMenu(int indexValue) {
   if (eng::RigidBody* body = Body()) world.destroy(body);
   body_ = nullptr;
   if (myCollider) world.destroy(myCollider.get());
+  if (onlyShowMenu >= 2)
+    if (ShadowFixed* shadow = gameObject().getComponent<ShadowFixed>()) world.destroy(shadow);
 }
 
 void HeroController::ReStart() {

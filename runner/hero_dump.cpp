@@ -3,8 +3,11 @@
 #include "core/hub/modules.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "runner/change_mesh_hoverboard.h"
+#include "runner/check_use_skis.h"
 #include "runner/hero_controller.h"
 #include "runner/item_information.h"
+#include "runner/skis_controller.h"
 
 namespace {
 
@@ -40,18 +43,26 @@ HeroController* runHero() {
 eng::Json DumpHero() {
   const HeroController* hero = runHero();
   if (!hero)
-    return eng::Json{{"x", nullptr}, {"y", nullptr}, {"lane", nullptr}, {"statusHero", nullptr}, {"carried", nullptr}};
+    return eng::Json{{"x", nullptr},       {"y", nullptr},  {"lane", nullptr},     {"statusHero", nullptr},
+                     {"carried", nullptr}, {"id", nullptr}, {"board", nullptr}, {"spareBoard", nullptr}};
   const glm::vec3 p = hero->transform().position();
   eng::Json carried = eng::Json::array();
   for (const char* name : {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Cable"})
     if (const eng::GameObject* model = Modules::GetChildGameObject(&hero->gameObject(), name);
         model && model->activeInHierarchy())
       carried.push_back(name);
+  const SkisController* board = hero->mySkis.root ? hero->mySkis.root->getComponent<SkisController>() : nullptr;
+  std::string spare;
+  if (const auto* check = hero->gameObject().getComponent<CheckUseSkis>(); check && check->meshShowSkis)
+    if (const auto* look = check->meshShowSkis->getComponentInChildren<ChangeMeshHoverboard>()) spare = look->Applied();
   return eng::Json{{"x", p.x},
                    {"y", p.y},
                    {"lane", hero->numberLaneOld},
                    {"statusHero", eng::FieldTraits<StatusHero>::dump(hero->statusHero)},
-                   {"carried", carried}};
+                   {"carried", carried},
+                   {"id", hero->idHero},
+                   {"board", board ? eng::Json(board->idSkis) : eng::Json(nullptr)},
+                   {"spareBoard", spare.empty() ? eng::Json(nullptr) : eng::Json(spare)}};
 }
 
 bool CallHero(std::string_view operation, std::string_view argument, std::string& error) {

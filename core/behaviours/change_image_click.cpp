@@ -19,9 +19,13 @@ ENG_REGISTER(ChangeImageClick) {
 }
 
 void ChangeImageClick::ButtonClick(std::string nameFunction) {
-  // The selection pages listen on the main camera, beside the main page.
-  if (PageMainGame* page = PageMainGame::Current())
-    page->gameObject().sendMessage(nameFunction, eng::Value(codeObject));
+  // A page listens on its own camera, the "MainCamera" under the page's root; rows outside a
+  // page of their own tell the main page's.
+  eng::GameObject* root = &gameObject();
+  while (root->parent()) root = root->parent();
+  eng::GameObject* camera = root->findChild("MainCamera");
+  if (!camera || !camera->sendMessage(nameFunction, eng::Value(codeObject)))
+    if (PageMainGame* page = PageMainGame::Current()) page->gameObject().sendMessage(nameFunction, eng::Value(codeObject));
   OpenImageFront();
 }
 

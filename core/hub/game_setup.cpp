@@ -15,6 +15,7 @@
 #include "progression/cooldown_dump.h"
 #include "progression/shop_check.h"
 #include "progression/shop_dump.h"
+#include "progression/page_construct_hero_dump.h"
 #include "runner/barrier_content_check.h"
 #include "runner/barrier_dump.h"
 #include "runner/bonus_dump.h"
@@ -34,6 +35,8 @@ constexpr std::pair<std::string_view, void (*)()> kScriptOperations[] = {
     {"SaveIndexRunTerrain", &Modules::SaveIndexRunTerrain},
     {"SaveCodeRunTerrain", &Modules::SaveCodeRunTerrain},
     {"SaveGameGuide", &Modules::SaveGameGuide},
+    {"SaveBodyHero", &Modules::SaveBodyHero},
+    {"SaveSkisHero", &Modules::SaveSkisHero},
 };
 
 bool callModules(std::string_view operation, std::string_view, std::string& error) {
@@ -78,6 +81,8 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
         "reward", [] { return DumpReward(); }, {}, CallReward);
+    app.dump().addSection(
+        "heroPage", [] { return DumpHeroPage(); }, {}, CallHeroPage);
     app.dump().addSection(
         "shop", [] { return DumpShop(); }, {}, CallShop);
     app.dump().addSection("cooldown", [] { return DumpCooldown(); });

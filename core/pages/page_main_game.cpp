@@ -101,6 +101,7 @@ ENG_REGISTER(PageMainGame) {
       .method("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick)
       .method("ButtonShopClick", &PageMainGame::ButtonShopClick)
       .method("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage)
+      .method("ButtonHeroClick", &PageMainGame::ButtonHeroClick)
       .method("InputButtonDown", &PageMainGame::InputButtonDown)
       .method("InputButtonStay", &PageMainGame::InputButtonStay)
       .method("InputButtonUp", &PageMainGame::InputButtonUp)

@@ -201,6 +201,7 @@ class PageMainGame : public eng::Behaviour {
   void ButtonSkisMenuClick();
   void ButtonKeyMenuClick();
   void ButtonOnlineClick();
+  void ButtonHeroClick();
   void ButtonShopClick();
   void ButtonInviteFacebook();
   void ChangeAllLanguage();

@@ -3,22 +3,11 @@
 #include "core/pages/page_main_game.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "progression/catalogue.h"
 #include "runner/enemy_controller.h"
 #include "runner/hero_controller.h"
-#include "runner/skis_controller.h"
 #include "track/terrain_controller.h"
 #include "track/terrain_information.h"
-
-namespace {
-
-template <class Controller, class Matches>
-const eng::Template* findTemplate(const std::vector<eng::Template>& list, Matches matches) {
-  for (const eng::Template& t : list)
-    if (const Controller* c = t.root ? t.root->getComponent<Controller>() : nullptr; c && matches(*c)) return &t;
-  return nullptr;
-}
-
-}  // namespace
 
 void PageMainGame::CreateCharacters() {
   eng::World& world = gameObject().world();
@@ -27,8 +16,8 @@ void PageMainGame::CreateCharacters() {
 
   if (Modules::mainCharacter) world.destroy(Modules::mainCharacter.get());
   Modules::mainCharacter = nullptr;
-  const eng::Template* heroTemplate = findTemplate<HeroController>(
-      Modules::listHeroUse, [](const HeroController& h) { return h.idHero == Modules::codeHeroUse; });
+  catalogue::KeepChoiceInCatalogue();
+  const eng::Template* heroTemplate = catalogue::FindHero(Modules::codeHeroUse);
   HeroController* hero = nullptr;
   if (heroTemplate) {
     eng::GameObject* clone = world.instantiate(*heroTemplate, {0.0f, ground + 0.3f, 0.0f},
@@ -39,9 +28,7 @@ void PageMainGame::CreateCharacters() {
   }
 
   if (hero) {
-    if (const eng::Template* board = findTemplate<SkisController>(
-            Modules::listSkisUse, [](const SkisController& s) { return s.idSkis == Modules::codeSkisUse; }))
-      hero->mySkis = *board;
+    if (const eng::Template* board = catalogue::FindSkis(Modules::codeSkisUse)) hero->mySkis = *board;
   }
 
   cancelInvoke("HideCarPolice");

@@ -6,12 +6,22 @@
 #include "core/hub/modules.h"
 #include "core/pages/page_main_game.h"
 #include "localisation/all_languages.h"
+#include "progression/page_construct_hero.h"
 
 namespace {
 
 void openWithClick(const modules_types::ObjectRef& dialog) {
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   dialog_open::Open(dialog.get());
+}
+
+// Shows a page's root in place of the main page; null when the scene has no such page.
+eng::GameObject* openPage(const modules_types::ObjectRef& root, const modules_types::ObjectRef& mainPage) {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  if (!root) return nullptr;
+  if (mainPage) mainPage->setActive(false);
+  root->setActive(true);
+  return root.get();
 }
 
 }  // namespace
@@ -69,12 +79,13 @@ void PageMainGame::ButtonKeyMenuClick() {
 }
 void PageMainGame::ButtonOnlineClick() { openWithClick(findOpponentsBox); }
 
+void PageMainGame::ButtonHeroClick() {
+  if (eng::GameObject* page = openPage(containHeroConstruct, containMainGame))
+    if (auto* hero = page->getComponentInChildren<PageConstructHero>()) hero->CallStart();
+}
+
 void PageMainGame::ButtonShopClick() {
-  Modules::PlayAudioClipFree(Modules::audioButton, false);
-  if (!containShopItem) return;
-  if (containMainGame) containMainGame->setActive(false);
-  containShopItem->setActive(true);
-  containShopItem->sendMessage("CallStart");
+  if (eng::GameObject* page = openPage(containShopItem, containMainGame)) page->sendMessage("CallStart");
 }
 
 void PageMainGame::ChangeAllLanguage() {

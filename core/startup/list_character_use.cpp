@@ -1,7 +1,9 @@
 #include "core/startup/list_character_use.h"
 
 #include "core/hub/modules.h"
+#include "engine/base/log.h"
 #include "engine/scene/class_registry.h"
+#include "progression/catalogue.h"
 #include "engine/scene/world.h"
 
 ENG_REGISTER(ListCharacterUse) {
@@ -12,4 +14,6 @@ void ListCharacterUse::start() {
   if (!gameObject().parent()) gameObject().world().keepThroughSceneLoads(&gameObject());
   Modules::listHeroUse = listHeroUse;
   Modules::listSkisUse = listSkisUse;
+  for (const std::string& problem : catalogue::CheckAndKeepSound(Modules::listHeroUse, Modules::listSkisUse))
+    eng::log::error("catalogue: {} (left out)", problem);
 }

@@ -37,7 +37,7 @@ int treeHeight(const GameObject& o) {
 
 const std::set<std::string, std::less<>> kObjectKeys{"name",     "active", "layer",      "position",
                                                      "rotation", "scale",  "components", "children",
-                                                     "template"};
+                                                     "template", "descendants"};
 
 std::string joinNames(const std::set<std::string, std::less<>>& names) {
   std::string out;
@@ -77,6 +77,8 @@ class Content::TreeBuilder : public LoadContext {
   void buildComponent(GameObject& object, const Json& j, const std::string& path, bool instance);
   void checkComponents(const GameObject& object);
   std::string describe(const GameObject& object) const;
+  // A copy of a template changes objects inside it: {"Model/Head": {"active", "components", "children"}}.
+  void changeDescendants(GameObject& copy, const Json& changes, const std::string& path, int level);
 
   struct PendingField {
     Behaviour* behaviour;
@@ -160,7 +162,45 @@ std::unique_ptr<GameObject> Content::TreeBuilder::build(const Json& j, const std
       world_.adopt(build(list[i], path + "/children/" + std::to_string(i), level + 1), object.get());
   }
   paths_[object.get()] = path;
+  if (j.contains("descendants")) {
+    if (!instance) fail(path + "/descendants", "only a copy of a template changes its descendants");
+    changeDescendants(*object, j["descendants"], path + "/descendants", level);
+  }
   return object;
+}
+
+// `level` is the copy's own; a child added to a descendant sits one level below that descendant.
+void Content::TreeBuilder::changeDescendants(GameObject& copy, const Json& changes, const std::string& path,
+                                             int level) {
+  if (!changes.is_object()) fail(path, "expected {\"A/B\": {\"active\", \"components\", \"children\"}, ...}");
+  for (const auto& [where, change] : changes.items()) {
+    const std::string at = path + "/" + where;
+    GameObject* target = &copy;
+    int targetLevel = level;
+    for (std::size_t start = 0; target && start <= where.size(); ++targetLevel) {
+      const std::size_t slash = std::min(where.find('/', start), where.size());
+      target = target->findChild(std::string_view(where).substr(start, slash - start));
+      start = slash + 1;
+    }
+    if (!target) fail(at, "the template has no descendant \"" + where + "\"");
+    if (!change.is_object()) fail(at, "expected {\"active\", \"components\", \"children\"}");
+    for (const auto& [key, value] : change.items()) {
+      if (key == "active") {
+        if (!value.is_boolean()) fail(at + "/active", "expected true or false");
+        target->setActive(value.get<bool>());
+      } else if (key == "components") {
+        if (!value.is_array()) fail(at + "/components", "expected a list of components");
+        for (std::size_t i = 0; i < value.size(); ++i)
+          buildComponent(*target, value[i], at + "/components/" + std::to_string(i), true);
+      } else if (key == "children") {
+        if (!value.is_array()) fail(at + "/children", "expected a list of objects");
+        for (std::size_t i = 0; i < value.size(); ++i)
+          world_.adopt(build(value[i], at + "/children/" + std::to_string(i), targetLevel + 1), target);
+      } else {
+        fail(at + "/" + key, "unknown key; a descendant takes active, components, children");
+      }
+    }
+  }
 }
 
 void Content::TreeBuilder::buildComponent(GameObject& object, const Json& j, const std::string& path, bool instance) {

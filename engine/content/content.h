@@ -8,7 +8,8 @@
 // An object is {"name", "active", "layer", "position", "rotation", "scale", "components": [
 // {"class": "Spinner", "enabled": true, FIELD: VALUE ...}], "children": [...]}, or
 // {"template": "NAME", ...} to place a copy of a template, whose own fields the listed
-// components override. References are paths of names from the top of the file's tree
+// components override; its "descendants" ({"A/B": {"active", "components", "children"}}) change
+// objects inside the copy the same way (a hero of another look on the same rig). References are paths of names from the top of the file's tree
 // ("." is a template's root); templates are named by their name.
 #include <filesystem>
 #include <map>

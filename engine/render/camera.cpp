@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/light.h"
 #include "engine/render/render_registry.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/layers.h"
@@ -21,7 +22,9 @@ ENG_REGISTER(Camera) {
       .field("backgroundColor", &Camera::backgroundColor)
       .field("cullingMask", &Camera::cullingMask)
       .field("viewport", &Camera::viewport)
-      .field("targetTexture", &Camera::targetTexture);
+      .field("targetTexture", &Camera::targetTexture)
+      .field("drawOnly", &Camera::drawOnly)
+      .field("light", &Camera::light);
 }
 
 void FieldTraits<CullingMask>::load(CullingMask& out, const Json& j, LoadContext&) {

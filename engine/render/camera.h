@@ -10,12 +10,22 @@
 // half the height in units). clearFlags: "sky" (the sky backdrop), "color" (backgroundColor),
 // "depth" (keeps what earlier cameras drew) or "nothing". cullingMask: layer names, or
 // "everything" / "nothing". viewport: x, y, width, height as parts of the target (0..1).
+//
+// A studio camera ("drawOnly": PATH) draws only the meshes of that object and below it (of its
+// culling mask's layers), without the world's fog, bend or particles, only into a render target,
+// and only in frames whose interface shows that target, and when what it shows moved since it
+// last drew: a model inside the interface (ModelView). "light": PATH gives any camera a light
+// of its own instead of the scene's sun.
 #include <glm/glm.hpp>
 
 #include "engine/render/render_fields.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
 
 namespace eng {
+
+class GameObject;
+class Light;
 
 enum class Projection { perspective, orthographic };
 enum class ClearFlags { sky, color, depth, nothing };
@@ -55,6 +65,8 @@ class Camera : public Behaviour {
   CullingMask cullingMask;
   glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
   RenderTargetPtr targetTexture;
+  Ref<GameObject> drawOnly;
+  Ref<Light> light;
 
   ~Camera() override;
   void onEnable() override;

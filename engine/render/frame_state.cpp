@@ -27,7 +27,7 @@ FrameState gatherFrameState(std::int64_t frame) {
   s.toLight = kDefaultToSun;
   s.lightColor = kDefaultSunColor;
   const Light* light = nullptr;
-  reg.lights.visit([&](const Light& l) { light = light ? light : &l; });
+  reg.lights.visit([&](const Light& l) { light = light || !l.lightsScene ? light : &l; });
   if (light) {
     s.toLight = -glm::normalize(light->transform().forward());
     s.lightColor = light->color * light->intensity;

@@ -114,6 +114,7 @@ void GlCanvas::begin(glm::ivec2 screen) {
   vertices_.clear();
   batches_.clear();
   opaque_.clear();
+  shownTargets_.clear();
   opaqueUploaded_ = false;
   order_ = 0.0f;
 }
@@ -133,6 +134,10 @@ bool GlCanvas::hides(glm::vec2 min, glm::vec2 max) const {
     if (lo.x <= min.x && lo.y <= min.y && hi.x >= max.x && hi.y >= max.y) return true;
   }
   return false;
+}
+
+bool GlCanvas::showsTarget(std::uint64_t id) const {
+  return std::find(shownTargets_.begin(), shownTargets_.end(), id) != shownTargets_.end();
 }
 
 bool GlCanvas::drawOpaque() {
@@ -192,6 +197,7 @@ void GlCanvas::push(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], co
     qMax = glm::max(qMax, c);
   }
   if (qMax.x <= lo.x || qMax.y <= lo.y || qMin.x >= hi.x || qMin.y >= hi.y || hi.x <= lo.x || hi.y <= lo.y) return;
+  if (texture && texture->renderTarget && !showsTarget(texture->renderTarget)) shownTargets_.push_back(texture->renderTarget);
 
   // Pixels whose centres lie inside the clip are drawn.
   const glm::ivec2 s0(int(std::lround(lo.x)), int(std::lround(lo.y)));
@@ -241,7 +247,9 @@ void GlCanvas::flush(std::int64_t frame, RenderStats& stats) {
   glUniform2f(orderUniform_, order_, kSceneDepth);
   glActiveTexture(GL_TEXTURE0);
   for (const Batch& b : batches_) {
-    glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture, TextureUse::interface, frame));
+    const bool drawn = b.texture && b.texture->renderTarget;
+    glBindTexture(GL_TEXTURE_2D, drawn ? targetTexture_(b.texture->renderTarget)
+                                       : textures_.get(b.texture, TextureUse::interface, frame));
     glBindSampler(0, b.exact ? unfilteredSampler_ : 0);
     glScissor(b.scissor.x, b.scissor.y, b.scissor.z, b.scissor.w);
     glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT,

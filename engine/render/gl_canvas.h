@@ -6,6 +6,7 @@
 // any scene, whose depths start at kSceneDepth), so a quad added before an opaque rectangle stays
 // hidden under it and the scene is not shaded there at all.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ constexpr float kSceneDepth = 1.0f / 64.0f;
 
 class GlCanvas final : public Canvas {
  public:
-  explicit GlCanvas(GlTextureCache& textures) : textures_(textures) {}
+  // `targetTexture` gives the colour texture of the render target of an id (0 when it has none).
+  GlCanvas(GlTextureCache& textures, std::function<unsigned(std::uint64_t)> targetTexture)
+      : textures_(textures), targetTexture_(std::move(targetTexture)) {}
   GlCanvas(const GlCanvas&) = delete;
   GlCanvas& operator=(const GlCanvas&) = delete;
   ~GlCanvas() override;
@@ -37,6 +40,8 @@ class GlCanvas final : public Canvas {
   // True when one opaque rectangle covers the whole of this screen rectangle (pixels), so nothing
   // a camera draws there can show.
   bool hides(glm::vec2 min, glm::vec2 max) const;
+  // Whether a quad showing the render target of this id is drawn this frame (not wholly clipped).
+  bool showsTarget(std::uint64_t id) const;
 
   void add(const CanvasQuad& quad) override;
   void addCorners(const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color, const Image* texture,
@@ -68,6 +73,7 @@ class GlCanvas final : public Canvas {
   void ensureIndices(std::size_t quads);
 
   GlTextureCache& textures_;
+  std::function<unsigned(std::uint64_t)> targetTexture_;
   GlProgram program_;
   int screenUniform_ = -1;
   int textureUniform_ = -1;
@@ -87,6 +93,7 @@ class GlCanvas final : public Canvas {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::vector<OpaqueVertex> opaque_;  // four corners each, bottom left going round
+  std::vector<std::uint64_t> shownTargets_;  // render targets the frame's quads show
   std::vector<std::uint32_t> indexScratch_;
 };
 

@@ -18,6 +18,8 @@ class GlFramebuffer {
   // Makes (or remakes, when the size changed) the storage; false when the card refuses it.
   bool ensure(glm::ivec2 size);
   unsigned id() const { return fbo_; }
+  // The texture that holds the colour.
+  unsigned colorTexture() const { return color_; }
   glm::ivec2 size() const { return size_; }
   bool exists() const { return fbo_ != 0; }
   // Set once something was drawn into it.

@@ -19,6 +19,9 @@ struct Image {
   int channels = 4;  // 4: RGBA8, 3: RGB8 (pictures read back from a camera, photos), 1: A8 (glyph coverage)
   std::vector<std::uint8_t> pixels;
   std::uint64_t version = 0;
+  // Non-zero: the image stands for what a camera drew into the render target of this id, and holds
+  // no pixels of its own (the interface shows such a picture straight from the graphics card).
+  std::uint64_t renderTarget = 0;
 
   void resize(int w, int h, int c) {
     width = w;

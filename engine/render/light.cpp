@@ -5,7 +5,9 @@
 
 namespace eng {
 
-ENG_REGISTER(Light) { c.field("color", &Light::color).field("intensity", &Light::intensity); }
+ENG_REGISTER(Light) { 
+  c.field("color", &Light::color).field("intensity", &Light::intensity).field("lightsScene", &Light::lightsScene);
+ }
 
 Light::~Light() { detail::renderRegistry().lights.remove(slot_); }
 void Light::onEnable() { detail::renderRegistry().lights.add(*this, slot_); }

@@ -20,7 +20,16 @@ void setActiveReadback(GpuReadback* readback) { gReadback = readback; }
 }  // namespace detail
 
 RenderTarget::RenderTarget(std::string name, int width, int height)
-    : name_(std::move(name)), width_(width), height_(height), id_(nextTargetId()) {}
+    : name_(std::move(name)), width_(width), height_(height), id_(nextTargetId()) {
+  picture_.width = width;
+  picture_.height = height;
+  picture_.renderTarget = id_;
+}
+
+void RenderTarget::resize(int width, int height) {
+  width_ = picture_.width = width;
+  height_ = picture_.height = height;
+}
 
 bool RenderTarget::readPixels(int x, int y, int w, int h, Image& out) const {
   const int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);

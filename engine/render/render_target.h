@@ -16,6 +16,10 @@ class RenderTarget {
   int width() const { return width_; }
   int height() const { return height_; }
   std::uint64_t id() const { return id_; }
+  // Changes the size; the camera draws at the new size from its next frame.
+  void resize(int width, int height);
+  // What the camera drew, as a picture the interface can show (a CanvasQuad's texture).
+  const Image& picture() const { return picture_; }
 
   // Copies the w x h pixels whose lower-left corner is (x, y) (origin bottom left) into `out` as an
   // RGB picture, rows from the top, as drawn by the last frame. The rectangle is clipped to the
@@ -28,6 +32,7 @@ class RenderTarget {
   int width_;
   int height_;
   std::uint64_t id_;
+  Image picture_;
 };
 
 using RenderTargetPtr = std::shared_ptr<RenderTarget>;

@@ -21,7 +21,11 @@ const RenderStats& renderStats() { return gStats; }
 
 namespace detail {
 
-Renderer::Renderer(WindowHost& host) : host_(host), scene_(meshes_, textures_), canvas_(textures_) {
+Renderer::Renderer(WindowHost& host)
+    : host_(host), scene_(meshes_, textures_), canvas_(textures_, [this](std::uint64_t id) {
+        const auto it = targets_.find(id);
+        return it == targets_.end() ? 0u : it->second->colorTexture();
+      }) {
   cameras_.reserve(16);
   gStats = {};
 }
@@ -70,8 +74,18 @@ void Renderer::draw() {
     for (std::size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j) std::swap(cameras_[j], cameras_[j - 1]);
   bool screenDrawn = false;
   for (const Camera* camera : cameras_) {
+    // A studio camera draws into a picture only, never over the screen, and only while the
+    // interface shows that picture: rows scrolled out of their list cost nothing.
+    if (camera->drawOnly && (!camera->targetTexture || !canvas_.showsTarget(camera->targetTexture->id()))) continue;
     GlFramebuffer* target = camera->targetTexture ? framebufferFor(*camera->targetTexture) : &screen;
     if (!target) continue;
+    if (camera->drawOnly) {
+      // A picture of a model that has not moved is drawn once.
+      const std::uint64_t look = scene_.studioLook(*camera, target->size(), frame);
+      auto [known, fresh] = studioLooks_.try_emplace(camera->targetTexture->id(), look);
+      if (!fresh && known->second == look && target->drawn) continue;
+      known->second = look;
+    }
     scene_.draw(*camera, *target, frame, gStats, target == &screen ? &canvas_ : nullptr);
     screenDrawn = screenDrawn || target == &screen;
   }

@@ -42,6 +42,8 @@ class Renderer final : public System, public GpuReadback {
   ScenePass scene_;
   GlCanvas canvas_;
   std::unordered_map<std::uint64_t, std::unique_ptr<GlFramebuffer>> targets_;
+  // The look each studio camera's target was last drawn with, by target id.
+  std::unordered_map<std::uint64_t, std::uint64_t> studioLooks_;
   std::vector<const Camera*> cameras_;
   std::int64_t frame_ = 0;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/anim/particle_emitter.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_assets.h"
@@ -104,7 +105,7 @@ void ScenePass::collect(const Camera& camera, const View& v, const FrameState& f
   opaque_.clear();
   transparent_.clear();
   const Material* fallback = defaultMaterial().get();
-  std::as_const(renderRegistry().renderers).visit([&](const MeshRenderer& r) {
+  auto consider = [&](const MeshRenderer& r) {
     const Mesh* mesh = r.mesh.get();
     if (!mesh || mesh->indices().empty() || !camera.cullingMask.has(r.gameObject().layer())) return;
     const glm::mat4& model = r.transform().localToWorld();
@@ -116,7 +117,12 @@ void ScenePass::collect(const Camera& camera, const View& v, const FrameState& f
     const bool merged = mesh->vertices().size() <= MergedGeometry::maxVertices;
     const Item item{mesh, material, &model, center.z, merged, !merged && glm::determinant(m) < 0.0f};
     (material->blend() == BlendMode::alpha ? transparent_ : opaque_).push_back(item);
-  });
+  };
+  if (const GameObject* only = camera.drawOnly.get()) {
+    if (only->activeInHierarchy()) collectUnder(*only, consider);
+  } else {
+    std::as_const(renderRegistry().renderers).visit(consider);
+  }
   // Merged meshes near to far, so that hidden pixels fail the depth test before they are shaded.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
     if (a.material != b.material) return std::less<>{}(a.material, b.material);
@@ -134,7 +140,54 @@ void ScenePass::collect(const Camera& camera, const View& v, const FrameState& f
   merged_.clear();
   buildRuns(opaque_, opaqueRuns_);
   buildRuns(transparent_, transparentRuns_);
-  collectParticles(camera);
+  if (!camera.drawOnly) collectParticles(camera);
+}
+
+namespace {
+// FNV-1a, over the bytes of plain values.
+struct Digest {
+  std::uint64_t value = 1469598103934665603ull;
+  template <class T>
+  void add(const T& v) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+    for (std::size_t i = 0; i < sizeof(T); ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+  }
+};
+}  // namespace
+
+std::uint64_t ScenePass::studioLook(const Camera& camera, glm::ivec2 targetSize, const FrameState& frame) {
+  Digest d;
+  d.add(camera.transform().localToWorld());
+  d.add(glm::vec4(camera.fieldOfView, camera.orthographicSize, camera.nearClip, camera.farClip));
+  d.add(camera.backgroundColor);
+  d.add(targetSize);
+  d.add(frame.toLight);
+  d.add(frame.lightColor);
+  d.add(frame.ambientSky);
+  d.add(frame.ambientGround);
+  if (const Light* light = camera.light.get()) {
+    d.add(light->transform().localToWorld());
+    d.add(light->color * light->intensity);
+  }
+  const GameObject* only = camera.drawOnly.get();
+  if (only && only->activeInHierarchy())
+    collectUnder(*only, [&](const MeshRenderer& r) {
+      if (!camera.cullingMask.has(r.gameObject().layer())) return;
+      d.add(r.mesh.get());
+      d.add(r.material.get());
+      if (r.material) d.add(r.material->color());
+      d.add(r.transform().localToWorld());
+    });
+  return d.value;
+}
+
+void ScenePass::collectUnder(const GameObject& object, const std::function<void(const MeshRenderer&)>& consider) {
+  scratch_.clear();
+  object.getComponents(scratch_);
+  for (const MeshRenderer* r : scratch_)
+    if (r->enabled()) consider(*r);
+  for (int i = 0; i < object.childCount(); ++i)
+    if (const GameObject* child = object.child(i); child->activeSelf()) collectUnder(*child, consider);
 }
 
 void ScenePass::collectParticles(const Camera& camera) {
@@ -252,8 +305,14 @@ void ScenePass::drawRuns(const std::vector<Run>& runs, const MergedGeometry& mer
   if (mirrored) glFrontFace(GL_CCW);
 }
 
-void ScenePass::draw(const Camera& camera, GlFramebuffer& target, const FrameState& frame, RenderStats& stats,
+void ScenePass::draw(const Camera& camera, GlFramebuffer& target, const FrameState& sceneFrame, RenderStats& stats,
                      GlCanvas* interface) {
+  FrameState frame = sceneFrame;
+  if (const Light* light = camera.light.get(); light && light->enabled() && light->gameObject().activeInHierarchy()) {
+    frame.toLight = -glm::normalize(light->transform().forward());
+    frame.lightColor = light->color * light->intensity;
+  }
+  if (camera.drawOnly) frame.fog = frame.bend = false;
   const glm::ivec4 rect = camera.pixelRect(target.size());
   if (rect.z <= 0 || rect.w <= 0) return;
   ++pass_;

@@ -5,6 +5,7 @@
 // first, then the sky into what no mesh covered, then alpha-blended runs far to near, then the
 // particles of every emitter in view as soft spots facing the camera, in one draw.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@
 
 namespace eng {
 class Camera;
+class GameObject;
 class Material;
+class MeshRenderer;
 }  // namespace eng
 
 namespace eng::detail {
@@ -39,6 +42,10 @@ class ScenePass {
   // target. Scenes draw at depths from kSceneDepth on, behind the whole interface.
   void draw(const Camera& camera, GlFramebuffer& target, const FrameState& frame, RenderStats& stats,
             GlCanvas* interface);
+  // A digest of everything a studio camera's picture depends on (its placement and lens, the
+  // light, and each mesh, material, colour and placement it would draw): while it stays the same,
+  // the picture drawn last is still right.
+  std::uint64_t studioLook(const Camera& camera, glm::ivec2 targetSize, const FrameState& frame);
 
  private:
   struct Item {
@@ -77,6 +84,8 @@ class ScenePass {
 
   bool buildMeshProgram(MeshProgram& p, bool textured, std::string& error);
   void collect(const Camera& camera, const View& view, const FrameState& frame);
+  // The enabled renderers of a shown object and of its shown descendants.
+  void collectUnder(const GameObject& object, const std::function<void(const MeshRenderer&)>& consider);
   bool visible(glm::vec3 center, float radius, const View& view, const FrameState& frame) const;
   bool hiddenByInterface(glm::vec3 center, float radius, const View& view) const;
   void buildRuns(const std::vector<Item>& items, std::vector<Run>& runs);
@@ -99,6 +108,7 @@ class ScenePass {
   std::int64_t pass_ = 0;
   std::vector<Item> opaque_;
   std::vector<Item> transparent_;
+  std::vector<MeshRenderer*> scratch_;  // one object's renderers, while a studio camera collects
   std::vector<Run> opaqueRuns_;
   std::vector<Run> transparentRuns_;
   std::vector<glm::mat4> instances_;

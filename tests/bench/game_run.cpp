@@ -30,7 +30,7 @@ eng::Options options(eng::HostKind host, const char* benchmark) {
   return o;
 }
 
-bool startRun(eng::App& app, const char* benchmark) {
+bool openMenu(eng::App& app, const char* benchmark) {
   if (!app.start(velloranSetup())) {
     std::printf("%s: the game did not start; nothing measured\n", benchmark);
     return false;
@@ -39,6 +39,11 @@ bool startRun(eng::App& app, const char* benchmark) {
     std::printf("%s: the menu never showed; nothing measured\n", benchmark);
     return false;
   }
+  return true;
+}
+
+bool startRun(eng::App& app, const char* benchmark) {
+  if (!openMenu(app, benchmark)) return false;
   Modules::gameGuide = "NO";
   app.runFrame(kFrame);
   eng::input().pointerDown({240, 400});

@@ -12,6 +12,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // warnings and errors are logged.
 eng::Options options(eng::HostKind host, const char* benchmark);
 
+// Starts the game and waits for the menu.
+bool openMenu(eng::App& app, const char* benchmark);
 bool startRun(eng::App& app, const char* benchmark);
 // A drag from the centre, a third of the screen long, over six frames, as a swipe.
 void swipe(eng::App& app, float dx);

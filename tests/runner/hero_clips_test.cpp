@@ -143,7 +143,14 @@ TEST(HeroDump, TheDumpShowsTheRunsHeroOrNulls) {
   EXPECT_EQ(app.dump().lookup(run.world(), "hero.statusHero", error), eng::Json("run"));
   Modules::mainCharacter = nullptr;
   EXPECT_EQ(app.dump().full(run.world())["hero"],
-            (eng::Json{{"x", nullptr}, {"y", nullptr}, {"lane", nullptr}, {"statusHero", nullptr}, {"carried", nullptr}}));
+            (eng::Json{{"x", nullptr},
+                       {"y", nullptr},
+                       {"lane", nullptr},
+                       {"statusHero", nullptr},
+                       {"carried", nullptr},
+                       {"id", nullptr},
+                       {"board", nullptr},
+                       {"spareBoard", nullptr}}));
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 
 namespace hero_testing {
 
-HeroRun::HeroRun(const std::string& extraObjects, const std::string& heroAt, bool ground) {
+HeroRun::HeroRun(const std::string& extraObjects, const std::string& heroAt, bool ground,
+                 const std::string& heroTemplate) {
   const std::string scene = std::string(R"({"objects": [
     {"name": "Physics", "components": [{"class": "PhysicsSettings", "gravityFactor": 2.0}]},)") +
                             (ground ? R"({"template": "GroundPlain"},)" : "") +
-                            R"({"template": "Hero001", "name": "Hero", "position": )" + heroAt + "}" + extraObjects +
+                            R"({"template": ")" + heroTemplate + R"(", "name": "Hero", "position": )" + heroAt + "}" + extraObjects +
                             "]}";
   app_ = std::make_unique<eng::testing::TestApp>(camera_testing::contentWithScene("HeroRun", scene), "HeroRun",
                                                  eng::testing::freshTempDir("hero-data"), "", "", velloranSetup());

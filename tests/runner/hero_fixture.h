@@ -18,9 +18,10 @@ struct FreshHub {
 
 class HeroRun {
  public:
-  // `extraObjects`: JSON objects added to the scene after the ground and the hero, comma first.
+  // `extraObjects`: JSON objects added to the scene after the ground and the hero, comma first;
+  // `heroTemplate` the catalogue's hero to run.
   explicit HeroRun(const std::string& extraObjects = "", const std::string& heroAt = "[0, 0, 0]",
-                   bool ground = true);
+                   bool ground = true, const std::string& heroTemplate = "Hero001");
 
   eng::testing::TestApp& app() { return *app_; }
   eng::World& world() { return app_->world(); }

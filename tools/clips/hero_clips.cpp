@@ -2,6 +2,7 @@
 // moves 2.25, jumps 5.25, sneaker jumps 6, most others 3, menu clips 1), so the numbers below
 // read as "on-screen seconds × speed".
 #include "tools/clips/hero_clips.h"
+#include "tools/clips/menu_clips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,25 +10,10 @@
 namespace clipgen {
 namespace {
 
-constexpr float pi = 3.14159265f;
 // One running stride on screen, in seconds.
 constexpr float strideSeconds = 0.4f;
 
-float smooth(float a, float b, float x) {
-  const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
-// 0 at both ends, 1 in the middle.
-float bump(float u) { return std::sin(pi * std::clamp(u, 0.0f, 1.0f)); }
 
-Pose stand() {
-  Pose p;
-  p.turn[ArmL] = {-10, 0, -6};
-  p.turn[ArmR] = {-10, 0, 6};
-  p.turn[ForearmL] = {-15, 0, 0};
-  p.turn[ForearmR] = {-15, 0, 0};
-  return p;
-}
 
 // phase in radians; one stride per turn.
 Pose run(float phase) {
@@ -117,13 +103,6 @@ Pose tuck() {
   return p;
 }
 
-Pose armsUp(Pose p, float wave) {
-  p.turn[ArmL] = {-160 + wave, 0, -25};
-  p.turn[ArmR] = {-160 - wave, 0, 25};
-  p.turn[ForearmL] = {-10, 0, 0};
-  p.turn[ForearmR] = {-10, 0, 0};
-  return p;
-}
 
 // A turn of the model about a point `height` above the feet, keeping that point in place.
 Pose turnedAbout(Pose p, float degrees, float height) {
@@ -413,7 +392,7 @@ ClipSpec ohNoMenu() {
 }  // namespace
 
 std::vector<ClipSpec> heroClips() {
-  return {
+  std::vector<ClipSpec> clips{
       runClip("Run", run, plain),
       runClip("RunMagnet", run, withMagnet),
       runClip("RunSkis", onBoard, plain),
@@ -474,6 +453,8 @@ std::vector<ClipSpec> heroClips() {
       actionMenu(),
       ohNoMenu(),
   };
+  for (ClipSpec& spec : heroMenuClips()) clips.push_back(std::move(spec));
+  return clips;
 }
 
 }  // namespace clipgen

@@ -1,6 +1,8 @@
 #pragma once
 // A pose of the hero's rig: a turn for each bone, and the placement of the model and its hips.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/glm.hpp>
 
 namespace clipgen {
@@ -33,6 +35,33 @@ struct Pose {
   glm::vec3 modelRotation{0.0f};
   glm::vec3 hipsPosition{0.0f, hipHeight, 0.0f};
 };
+
+inline constexpr float pi = 3.14159265f;
+
+inline float smooth(float a, float b, float x) {
+  const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+// 0 at both ends, 1 in the middle.
+inline float bump(float u) { return std::sin(pi * std::clamp(u, 0.0f, 1.0f)); }
+
+// Standing at rest, arms hanging a little out.
+inline Pose stand() {
+  Pose p;
+  p.turn[ArmL] = {-10, 0, -6};
+  p.turn[ArmR] = {-10, 0, 6};
+  p.turn[ForearmL] = {-15, 0, 0};
+  p.turn[ForearmR] = {-15, 0, 0};
+  return p;
+}
+
+inline Pose armsUp(Pose p, float wave) {
+  p.turn[ArmL] = {-160 + wave, 0, -25};
+  p.turn[ArmR] = {-160 - wave, 0, 25};
+  p.turn[ForearmL] = {-10, 0, 0};
+  p.turn[ForearmR] = {-10, 0, 0};
+  return p;
+}
 
 inline Pose mix(const Pose& a, const Pose& b, float t) {
   Pose p;

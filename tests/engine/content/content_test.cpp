@@ -213,7 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
                R"({"objects": [{"name": "A", "components": [{"class": "Prop", "delay": [3, 1.5]}]}]})",
                "/objects/0/components/0/delay: the range [3,1.5] runs backwards"},
         Broken{"folder named like a template", "templates/items/Box.json/notes.txt", "a folder, not a template",
-               "templates/items/Box.json: /: is a folder, not a JSON file"}),
+               "templates/items/Box.json: /: is a folder, not a JSON file"},
+        Broken{"missing descendant", "templates/Chunk.json",
+               R"({"name": "Chunk", "children": [{"template": "Coin", "descendants": {"Mesh/Inner": {"active": false}}}]})",
+               "/children/0/descendants/Mesh/Inner: the template has no descendant \"Mesh/Inner\""},
+        Broken{"descendants outside a copy", "templates/Chunk.json",
+               R"({"name": "Chunk", "descendants": {"A": {}}})", "/descendants: only a copy of a template"}),
     [](const ::testing::TestParamInfo<Broken>& info) {
       std::string n = info.param.what;
       for (char& ch : n)
@@ -262,6 +267,23 @@ TEST(Content, ObjectsNestedPastTheLimitAreRefusedAlsoThroughCopiesOfTemplates) {
   EXPECT_NE(tooTall.find("/template: a copy of \"Tall\" (200 levels) here nests objects deeper than 256 levels"),
             std::string::npos)
       << tooTall;
+}
+
+TEST(Content, ACopyChangesObjectsInsideItWithoutTouchingTheTemplate) {
+  const fs::path dir = goodContent();
+  write(dir / "templates/GoldCoin.json", R"({"template": "Coin", "name": "GoldCoin",
+    "descendants": {"Mesh": {"active": false, "components": [{"class": "Prop", "label": "gold"}],
+                             "children": [{"name": "Shine"}]}}})");
+  eng::testing::TestApp t(dir, "Main");
+  eng::World& w = t.world();
+  eng::GameObject* gold = w.instantiate(w.findTemplate("GoldCoin"), {0, 0, 0});
+  eng::GameObject* mesh = gold->findChild("Mesh");
+  ASSERT_TRUE(mesh);
+  EXPECT_FALSE(mesh->activeSelf());
+  EXPECT_EQ(mesh->getComponent<Prop>()->label, "gold");
+  EXPECT_TRUE(mesh->findChild("Shine"));
+  EXPECT_EQ(gold->getComponent<Prop>()->label, "coin") << "the copy keeps the template's own fields";
+  EXPECT_FALSE(w.findTemplate("Coin").root->findChild("Mesh")->getComponent<Prop>()) << "the template is untouched";
 }
 
 TEST(Content, LoadingASceneReplacesTheCurrentOneButKeepsWhatSurvivesLoads) {

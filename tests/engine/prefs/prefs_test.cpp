@@ -255,6 +255,27 @@ TEST_F(PrefsTest, UncommittedChangesAreNotSaved) {
   EXPECT_FALSE(prefs.hasKey("lost"));
 }
 
+TEST_F(PrefsTest, CommitsHeldTogetherReachTheFileOnceWhenTheLastScopeEnds) {
+  eng::Prefs prefs(file());
+  prefs.setInt("coins", 10);
+  prefs.commit();
+  {
+    eng::Prefs::CommitTogether outer(prefs);
+    prefs.setInt("coins", 0);
+    prefs.commit();
+    {
+      eng::Prefs::CommitTogether inner(prefs);
+      prefs.setString("unlocked", "001;002");
+      prefs.commit();
+    }
+    EXPECT_EQ(eng::Prefs(file()).getInt("coins"), 10) << "nothing written while a scope holds";
+    EXPECT_FALSE(eng::Prefs(file()).hasKey("unlocked"));
+  }
+  eng::Prefs after(file());
+  EXPECT_EQ(after.getInt("coins"), 0);
+  EXPECT_EQ(after.getString("unlocked"), "001;002");
+}
+
 TEST_F(PrefsTest, FileIsDeterministicForTheSameContent) {
   fs::path other = dir_ / "other" / "prefs.json";
   {
