@@ -82,8 +82,12 @@ void HeroController::update() {
   }
   // Out of the world: the run ends.
   if (p.y < -50.0f || p.x > 10.0f || p.x < -10.0f) {
-    Modules::startViewOnline = false;
     Modules::statusGame = StatusGame::over;
+    // In a race the fall loses as a crash does: the room is left and the race result banks the run.
+    if (Modules::startViewOnline) {
+      LeaveRace();
+      return;
+    }
     Modules::HandleGameOver();
   }
 }

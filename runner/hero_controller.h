@@ -267,6 +267,8 @@ class HeroController : public eng::Behaviour {
   void ShowBoxSaveMe();
   void ShowPanelCrack();
   void SetStopGame();
+  // Leaves the race's room: the crash or the fall of a racing hero loses the race.
+  void LeaveRace();
   void SetBackObjectFollow();
 
   // --- the balloon (hero_balloon.cpp)

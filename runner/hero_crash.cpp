@@ -63,12 +63,20 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
   }
   if (Modules::panelChallenge) Modules::panelChallenge->setActive(false);
   Modules::statusGame = StatusGame::over;
+  // In a race the crash itself loses: the room is left now, not after the fall's delay, so the
+  // one who crashed first is the one who loses.
+  if (Modules::startViewOnline) LeaveRace();
   invoke("ShowBoxSaveMe", fall.delay);
+}
+
+void HeroController::LeaveRace() {
+  if (eng::Behaviour* manager = Modules::networkManager ? Modules::networkManager->getComponent("NetworkMagnager") : nullptr)
+    manager->callMethod("CancelRoom");
 }
 
 void HeroController::ShowBoxSaveMe() {
   if (Modules::statusGame == StatusGame::stop) return;
-  // A race ends with the crash: there is no save-me to offer.
+  // A race ended with the crash: there is no save-me to offer.
   if (Modules::startViewOnline) return;
   if (Modules::statusGame != StatusGame::over) return;
   eng::GameObject* offer = Modules::mesSaveMeBox.get();

@@ -67,13 +67,7 @@ void MessagePauseGame::ButtonHomeClick() {
   leaving_ = true;
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   eng::Time::setTimeScale(1.0f);
-  Modules::UpdateIndexRunTerrain();
-  if (Modules::scorePlayer > Modules::totalScore) {
-    Modules::totalScore = Modules::scorePlayer;
-    Modules::SaveScore();
-  }
-  Modules::totalCoin += Modules::coinPlayer;
-  Modules::SaveCoin();
+  Modules::BankRun();
   gameObject().setActive(false);
   Modules::autoTapPlay = false;
   if (PageMainGame* page = PageMainGame::Current()) page->ResetGame();

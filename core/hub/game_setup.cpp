@@ -9,6 +9,8 @@
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
 #include "engine/base/log.h"
+#include "multiplayer/race_dump.h"
+#include "multiplayer/room_server_setting.h"
 #include "online/score_server_choice.h"
 #include "online/score_service_link.h"
 #include "progression/box_dump.h"
@@ -60,6 +62,9 @@ eng::GameSetup velloranSetup() {
   setup.flags.push_back({std::string(kScoreListenOption),
                          "where the game's own score service listens (127.0.0.1:8711; port 0: any free port)",
                          "HOST:PORT"});
+  setup.flags.push_back({std::string(kRoomServerFlag),
+                         "the race room server, or off (default 127.0.0.1:47800, served by the game when free)",
+                         "HOST:PORT"});
   setup.onStart = [](eng::App& app) {
     app.dump().addSection(
         "Modules", [] { return Modules::Dump(); },
@@ -77,6 +82,8 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection(
         "messages", [] { return DumpMessages(); }, {}, CallMessages);
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
+    app.dump().addSection("race", [] { return DumpRace(); }, {}, CallRace);
+    ConfigureRoomServer(app);
     StartScoreServiceLink(app);
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(

@@ -73,7 +73,9 @@ class Modules {
   static void RebornGame();
   // The first game over that is not saved pays a one-time bonus, then goes on to the game over.
   static void ShowBonusFirst();
-  // Banks the run (coins, a new best, the restart point) and opens the page that follows it.
+  // Keeps what the run earned: its coins, a new best score, the restart point.
+  static void BankRun();
+  // Banks the run and opens the page that follows it.
   static void HandleGameOver();
   // The main page's swipe thresholds after the sensitivity setting.
   static void UpdateValueSensitivity();

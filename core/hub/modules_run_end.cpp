@@ -71,9 +71,8 @@ void Modules::ShowBonusFirst() {
   dialog_open::Open(bonusFirstBox.get());
 }
 
-void Modules::HandleGameOver() {
+void Modules::BankRun() {
   UpdateIndexRunTerrain();
-  showScorePlay = true;
   totalCoin += coinPlayer;
   SaveCoin();
   // Equal is not better: a new best must beat the old one.
@@ -81,6 +80,11 @@ void Modules::HandleGameOver() {
     totalScore = scorePlayer;
     SaveScore();
   }
+}
+
+void Modules::HandleGameOver() {
+  BankRun();
+  showScorePlay = true;
   // Boxes picked up in the run are opened first, then the results show. The new-best page comes
   // later; until then a new best with boxes also opens them first, so no box is lost.
   if (totalMysteryBox > 0) {

@@ -77,7 +77,12 @@ void PageMainGame::ButtonKeyMenuClick() {
   if (getKeysBox) getKeysBox->sendMessage("ShowMessageBox");
   openWithClick(getKeysBox);
 }
-void PageMainGame::ButtonOnlineClick() { openWithClick(findOpponentsBox); }
+void PageMainGame::ButtonOnlineClick() {
+  // The search starts before the dialog shows, so it never shows a stale search.
+  if (findOpponentsBox)
+    if (eng::Behaviour* search = findOpponentsBox->getComponent("MessageFindOpponent")) search->callMethod("CallStart");
+  openWithClick(findOpponentsBox);
+}
 
 void PageMainGame::ButtonHeroClick() {
   if (eng::GameObject* page = openPage(containHeroConstruct, containMainGame))

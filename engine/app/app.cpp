@@ -1,8 +1,10 @@
 #include "engine/app/app.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/app/facility.h"
 #include "engine/app/script.h"
@@ -10,6 +12,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/net/room_connection.h"
 #include "engine/prefs/prefs.h"
 
 namespace eng {
@@ -137,6 +140,7 @@ bool App::start(const GameSetup& setup) {
 
 void App::runFrame(float seconds) {
   net::deliver();
+  net::roomConnection().deliver();
   focusLost_ = scriptFocusLost_ || (host_ && host_->focusLostThisFrame());
   scriptFocusLost_ = false;
   Clock& clock = world_.clock();
@@ -179,7 +183,18 @@ void App::loadRequestedScene() {
 }
 
 int App::run() {
+  // With --paced every frame starts on the wall clock's 60 Hz beat; after a stall the beat starts
+  // again from now rather than rushing to catch up.
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kBeat = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+  auto beat = Clock::now();
   while (!quit_) {
+    if (options_.paced) {
+      beat += kBeat;
+      const auto now = Clock::now();
+      if (beat < now - std::chrono::milliseconds(100)) beat = now;
+      std::this_thread::sleep_until(beat);
+    }
     if (script_) {
       const ScriptRunner::Step step = script_->next();
       if (step == ScriptRunner::Step::finished) {
@@ -224,6 +239,7 @@ int runApp(int argc, const char* const* argv, const GameSetup& setup, const std:
     App app(*options);
     if (app.start(setup)) code = app.run();
   }
+  net::roomConnection().shutdown();
   net::shutdown();
   return code;
 }

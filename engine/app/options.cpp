@@ -68,6 +68,8 @@ std::string usageText(const std::string& program, const std::vector<GameFlag>& g
          "\n"
          "  --headless            no window, no drawing, silent sound; for scripts and tests\n"
          "  --offscreen           draw into an offscreen target (for screenshots under Xvfb)\n"
+         "  --paced               frames follow the wall clock at 60 a second on any host (a scripted\n"
+         "                        frame is still 1/60 s of game time), so two games advance together\n"
          "  --data-dir DIR        where the profile, device id and log live (default $XDG_DATA_HOME/velloran)\n"
          "  --content-dir DIR     the authored content folder\n"
          "  --seed N              seed of the random source (default 1)\n"
@@ -101,6 +103,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
       o.host = HostKind::headless;
     } else if (a == "--offscreen") {
       o.host = HostKind::offscreen;
+    } else if (a == "--paced") {
+      o.paced = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--data-dir") {

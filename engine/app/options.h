@@ -14,6 +14,8 @@ enum class HostKind { windowed, offscreen, headless };
 
 struct Options {
   HostKind host = HostKind::windowed;
+  // Frames wait for the wall clock, 60 a second, whatever the host; game time per frame is unchanged.
+  bool paced = false;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
   std::optional<std::filesystem::path> script;

@@ -37,8 +37,11 @@ bool usable(const Image& image) {
 
 }  // namespace
 
-bool decodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& error, int channels,
-                 std::int64_t maxPixels) {
+namespace {
+
+// Decodes once the header's size passes `fits`, which names the fault when it does not.
+template <class Fits>
+bool decodeWhenFits(std::span<const std::uint8_t> bytes, Image& out, std::string& error, int channels, Fits fits) {
   if (channels != 3 && channels != 4) {
     error = "pictures decode to 3 or 4 channels";
     return false;
@@ -54,7 +57,7 @@ bool decodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& e
     error = std::string("not a PNG or JPEG picture (") + stbi_failure_reason() + ")";
     return false;
   }
-  if (w <= 0 || h <= 0 || std::int64_t(w) * std::int64_t(h) > maxPixels) {
+  if (w <= 0 || h <= 0 || !fits(w, h)) {
     error = "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is larger than allowed";
     return false;
   }
@@ -70,6 +73,23 @@ bool decodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& e
   out.touch();
   stbi_image_free(pixels);
   return true;
+}
+
+}  // namespace
+
+bool decodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& error, int channels,
+                 std::int64_t maxPixels) {
+  return decodeWhenFits(bytes, out, error, channels,
+                        [&](int w, int h) { return std::int64_t(w) * std::int64_t(h) <= maxPixels; });
+}
+
+bool decodeImage(std::span<const std::uint8_t> bytes, std::size_t maxBytes, int maxWidth, int maxHeight, Image& out,
+                 std::string& error, int channels) {
+  if (bytes.size() > maxBytes) {
+    error = "picture of " + std::to_string(bytes.size()) + " bytes (at most " + std::to_string(maxBytes) + ")";
+    return false;
+  }
+  return decodeWhenFits(bytes, out, error, channels, [&](int w, int h) { return w <= maxWidth && h <= maxHeight; });
 }
 
 bool readImageFile(const std::filesystem::path& file, Image& out, std::string& error, int channels) {

@@ -16,6 +16,10 @@ namespace eng {
 // false with a message; nothing is trusted about the bytes beforehand.
 bool decodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& error, int channels = 4,
                  std::int64_t maxPixels = 4096 * 4096);
+// For pictures from peers and servers: more than `maxBytes` of encoded data, or a header that
+// says wider than `maxWidth` or taller than `maxHeight`, is refused before anything is decoded.
+bool decodeImage(std::span<const std::uint8_t> bytes, std::size_t maxBytes, int maxWidth, int maxHeight, Image& out,
+                 std::string& error, int channels = 4);
 bool readImageFile(const std::filesystem::path& file, Image& out, std::string& error, int channels = 4);
 
 // RGBA, RGB or A8 images; false for an empty image.

@@ -3,26 +3,10 @@
 file(REMOVE_RECURSE ${DATA})
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
 
-# Test content: the game's own with a folder of the scenario's laid over it.
+include(${CMAKE_CURRENT_LIST_DIR}/scenario_content.cmake)
 set(content_args "")
-list(GET scripts 0 first)
-get_filename_component(here ${first} DIRECTORY)
-file(STRINGS ${first} overlay REGEX "^# content: " LIMIT_COUNT 1)
-if(overlay)
-  string(REGEX REPLACE "^# content: *" "" overlay "${overlay}")
-  if(NOT IS_DIRECTORY ${here}/${overlay})
-    message(FATAL_ERROR "${first}: no content folder ${here}/${overlay}")
-  endif()
-  set(content ${DATA}.content)
-  file(REMOVE_RECURSE ${content})
-  file(COPY ${CONTENT}/ DESTINATION ${content})
-  # Laid over file by file: a copy skips a file whose namesake has the same time stamp, and in a
-  # fresh checkout the scenario's files and the game's were all written in the same second.
-  file(GLOB_RECURSE laid RELATIVE ${here}/${overlay} ${here}/${overlay}/*)
-  foreach(file ${laid})
-    configure_file(${here}/${overlay}/${file} ${content}/${file} COPYONLY)
-  endforeach()
-  set(content_args --content-dir ${content})
+if(scenario_content)
+  set(content_args --content-dir ${scenario_content})
 endif()
 
 # The game's own score service listens on a free port, never the default one; a first script with a
@@ -45,8 +29,10 @@ elseif(standin)
   set(launcher sh ${CMAKE_CURRENT_LIST_DIR}/with_score_standin.sh ${STANDIN} ${here}/${standin} ${DATA}.standin)
 endif()
 
+# Only race scenarios reach a room server: here going online finds no network.
 foreach(script ${scripts})
   execute_process(COMMAND ${launcher} ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args} ${score_args}
+                          --room-server off
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${script} failed (${result}):\n${output}\nlog: ${DATA}/velloran.log")

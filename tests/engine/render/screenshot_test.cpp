@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/render/image_codec.h"
+#include "engine/render/image_scale.h"
 #include "engine/render/window_host.h"
 #include "offscreen_app.h"
 #include "tests/support/test_app.h"
@@ -130,6 +131,46 @@ TEST(PictureCodec, BytesThatAreNoUsablePictureAreRefusedWithAReason) {
     EXPECT_FALSE(error.empty()) << c.what;
     EXPECT_EQ(out.version, version) << c.what << ": the picture was left as it was";
   }
+}
+
+TEST(PictureCodec, APeersPictureIsCheckedForItsBytesAndItsSidesBeforeDecoding) {
+  Image picture;
+  picture.resize(130, 90, 3);
+  std::vector<std::uint8_t> jpeg;
+  ASSERT_TRUE(encodeJpeg(picture, jpeg));
+  struct Case {
+    const char* what;
+    std::size_t maxBytes;
+    int maxWidth, maxHeight;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"within every limit", jpeg.size(), 130, 90, true},
+      {"one byte over", jpeg.size() - 1, 130, 90, false},
+      {"too wide", jpeg.size(), 128, 128, false},
+      {"too tall", jpeg.size(), 200, 89, false},
+  };
+  for (const Case& c : cases) {
+    Image out;
+    std::string error;
+    EXPECT_EQ(decodeImage(jpeg, c.maxBytes, c.maxWidth, c.maxHeight, out, error, 3), c.decodes) << c.what;
+    EXPECT_EQ(error.empty(), c.decodes) << c.what << ": " << error;
+    if (c.decodes) {
+      EXPECT_EQ(out.width, 130);
+    }
+  }
+}
+
+TEST(PictureScale, APictureShrinksToFitKeepingItsShape) {
+  Image wide;
+  wide.resize(200, 150, 3);
+  for (std::size_t i = 0; i < wide.pixels.size(); ++i) wide.pixels[i] = 100;
+  const Image fit = scaledToFit(wide, 128, 128);
+  EXPECT_EQ(fit.width, 128);
+  EXPECT_EQ(fit.height, 96);
+  EXPECT_EQ(fit.pixels[0], 100) << "an even picture stays even";
+  const Image small = scaledToFit(fit, 128, 128);
+  EXPECT_EQ(small.width, 128) << "a picture that fits stays as it is";
 }
 
 }  // namespace
