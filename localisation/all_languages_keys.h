@@ -154,6 +154,7 @@
   X(otherNewHighScore, "NEW HIGH SCORE")                                              \
   X(otherTapContinue, "Tap to continue")                                              \
   X(otherTapOpen, "Tap to open")                                                      \
+  X(otherGuestProfile, "GUEST PROFILE: your own is open in another copy of the game") \
   X(notifiTitle, "")                                                                  \
   X(notifiContent, "You can be the best! Hurry back and put your skills at test!")
 

@@ -53,14 +53,63 @@ bool App::setClock(const std::string& text, std::string& error) {
   return true;
 }
 
-bool App::start(const GameSetup& setup) {
-  std::error_code ec;
-  std::filesystem::create_directories(options_.dataDir, ec);
-  if (ec) {
-    log::error("cannot create the data folder {}: {}", options_.dataDir.string(), ec.message());
+namespace {
+
+// "velloran" -> "velloran-guest", "velloran-guest-2", ... beside it.
+std::filesystem::path guestFolder(const std::filesystem::path& player, int n) {
+  std::filesystem::path folder = player;
+  if (!folder.has_filename()) folder = folder.parent_path();
+  std::string name = folder.filename().string() + "-guest";
+  if (n > 1) name += "-" + std::to_string(n);
+  return folder.parent_path() / name;
+}
+
+}  // namespace
+
+bool App::claimDataFolder() {
+  constexpr int kGuestFolders = 8;
+  const std::filesystem::path player = options_.dataDir;
+  std::string error;
+  switch (dataLock_.take(player, error)) {
+    case FolderLock::Result::taken:
+      return true;
+    case FolderLock::Result::failed:
+      log::error("cannot use the data folder {}: {}", player.string(), error);
+      return false;
+    case FolderLock::Result::inUse:
+      break;
+  }
+  if (!options_.guestIfDataDirInUse) {
+    log::error("the data folder {} is in use by another copy of the game; close that copy or pass another --data-dir",
+               player.string());
     return false;
   }
+  for (int n = 1; n <= kGuestFolders; ++n) {
+    const std::filesystem::path guest = guestFolder(player, n);
+    const FolderLock::Result result = dataLock_.take(guest, error);
+    if (result == FolderLock::Result::inUse) continue;
+    if (result == FolderLock::Result::failed) {
+      log::error("the data folder {} is in use by another copy of the game, and the guest folder cannot be used: {}",
+                 player.string(), error);
+      return false;
+    }
+    options_.dataDir = guest;
+    guest_ = true;
+    return true;
+  }
+  log::error("the data folder {} and its {} guest folders are all in use by other copies of the game", player.string(),
+             kGuestFolders);
+  return false;
+}
+
+bool App::start(const GameSetup& setup) {
+  const std::filesystem::path player = options_.dataDir;
+  if (!claimDataFolder()) return false;
   log::setFile(options_.dataDir / "velloran.log");
+  if (guest_)
+    log::warning("another copy of the game is using the profile in {}; this copy plays as a guest, with its own "
+                 "profile in {}",
+                 player.string(), options_.dataDir.string());
 
   DeviceConfig device;
   device.dataDir = options_.dataDir;
@@ -77,6 +126,7 @@ bool App::start(const GameSetup& setup) {
   Device::configure(device);
 
   prefs_ = std::make_unique<Prefs>(options_.dataDir / "prefs.json");
+  prefs_->writeInBackground();
   if (!host_) {
     if (options_.host == HostKind::headless) {
       host_ = std::make_unique<HeadlessHost>();
@@ -164,7 +214,7 @@ void App::runFrame(float seconds) {
   for (auto& s : systems_) s->endFrame();
   world_.flushDestroyed();
   if (!requestedScene_.empty()) loadRequestedScene();
-  prefs_->flush();
+  prefs_->endFrame();
   input().clearFrameEvents();
   if (Device::quitRequested()) requestQuit(0);
 }

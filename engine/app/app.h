@@ -10,6 +10,7 @@
 #include "engine/app/state_dump.h"
 #include "engine/app/system.h"
 #include "engine/content/content.h"
+#include "engine/prefs/folder_lock.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -45,6 +46,10 @@ class App {
   void runFrame(float seconds);
 
   const Options& options() const { return options_; }
+  // The data folder in use, which is a guest folder when another copy held the player's.
+  const std::filesystem::path& dataDir() const { return options_.dataDir; }
+  // Whether this copy plays on a guest profile because another copy of the game has the player's.
+  bool playsAsGuest() const { return guest_; }
   World& world() { return world_; }
   Content& content() { return content_; }
   StateDump& dump() { return dump_; }
@@ -66,8 +71,13 @@ class App {
 
  private:
   void loadRequestedScene();
+  // Locks the data folder for the life of the app, or moves to a guest folder (see Options).
+  bool claimDataFolder();
 
   Options options_;
+  // Declared before the preferences so that it is let go after their last flush.
+  FolderLock dataLock_;
+  bool guest_ = false;
   World world_;
   Content content_;
   StateDump dump_;

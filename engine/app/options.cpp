@@ -86,6 +86,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
                                     const std::vector<GameFlag>& gameFlags, std::string& error) {
   Options o;
   o.dataDir = defaultDataDir();
+  o.guestIfDataDirInUse = true;
   o.contentDir = defaultContent;
   if (const char* env = std::getenv("VELLORAN_CONTENT_DIR"); env && *env) o.contentDir = env;
 
@@ -111,6 +112,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
       auto v = value(a);
       if (!v) return std::nullopt;
       o.dataDir = *v;
+      o.guestIfDataDirInUse = false;
     } else if (a == "--content-dir") {
       auto v = value(a);
       if (!v) return std::nullopt;

@@ -17,6 +17,9 @@ struct Options {
   // Frames wait for the wall clock, 60 a second, whatever the host; game time per frame is unchanged.
   bool paced = false;
   std::filesystem::path dataDir;
+  // Set when the data folder is the default one: if another copy of the game holds it, this one
+  // plays as a guest in a folder beside it instead of refusing to start.
+  bool guestIfDataDirInUse = false;
   std::filesystem::path contentDir;
   std::optional<std::filesystem::path> script;
   std::uint64_t seed = 1;

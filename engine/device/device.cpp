@@ -140,6 +140,7 @@ std::string loadOrMakeId(const fs::path& dataDir) {
     return id;
   }
   const fs::path file = dataDir / "device-id";
+  safeFile::removeStaleTemps(file);
   std::error_code ec;
   const bool present = fs::exists(fs::symlink_status(file, ec));
   std::string lost;  // why an expected id was lost

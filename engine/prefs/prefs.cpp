@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/prefs/background_writer.h"
 #include "engine/prefs/safe_file.h"
 
 namespace eng {
@@ -178,6 +179,10 @@ class Loader : public nlohmann::json_sax<json> {
   bool put(T&& v) {
     if (depth_ == 0) return refuse("a single value");
     values.insert_or_assign(key_, std::forward<T>(v));
+    if (values.size() > Prefs::kMaxKeys) {
+      error = fmt::format("it holds more than {} keys, far more than a profile has", Prefs::kMaxKeys);
+      return false;
+    }
     return true;
   }
 
@@ -189,17 +194,15 @@ class Loader : public nlohmann::json_sax<json> {
 
 Prefs::Prefs(fs::path file) : file_(std::move(file)) { load(); }
 
+// The writer, if any, writes what is pending before it stops.
 Prefs::~Prefs() { flush(); }
 
 void Prefs::load() {
   values_.clear();
   std::error_code ec;
-  const fs::path temp = safeFile::tempPathFor(file_);
-  if (fs::exists(fs::symlink_status(temp, ec))) {
-    // Left by a commit that was cut short; the file itself is whole.
-    fs::remove(temp, ec);
-    log::debug("prefs: removed the unfinished {}", temp.string());
-  }
+  // Left by commits that were cut short; the file itself is whole.
+  if (int removed = safeFile::removeStaleTemps(file_))
+    log::debug("prefs: removed {} unfinished temp file(s) of {}", removed, file_.string());
   auto status = fs::status(file_, ec);
   if (!fs::exists(status)) {
     log::info("prefs: no {} yet, starting with empty preferences", file_.string());
@@ -208,6 +211,8 @@ void Prefs::load() {
   std::string text, error;
   if (fs::is_directory(status)) {
     error = "it is a folder";
+  } else if (const auto bytes = fs::file_size(file_, ec); !ec && bytes > kMaxFileBytes) {
+    error = fmt::format("it is {:.1f} MB, far more than a profile has", double(bytes) / (1 << 20));
   } else if (!safeFile::readWhole(file_, text, error)) {
     error = "cannot read it: " + error;
   } else if (text.empty()) {
@@ -312,12 +317,24 @@ void Prefs::commit() {
     commitAsked_ = true;
     return;
   }
+  if (writer_) {
+    writer_->write(serialize());
+    return;
+  }
   std::string error;
   if (!safeFile::writeAtomically(file_, serialize(), false, error)) {
     log::error("prefs: could not save {} ({}); the values stay in memory", file_.string(), error);
     return;
   }
   unflushed_ = true;
+}
+
+void Prefs::writeInBackground() {
+  if (!writer_) writer_ = std::make_unique<detail::BackgroundWriter>(file_);
+}
+
+void Prefs::endFrame() {
+  if (!writer_) flush();
 }
 
 Prefs::CommitTogether::~CommitTogether() {
@@ -327,6 +344,7 @@ Prefs::CommitTogether::~CommitTogether() {
 }
 
 void Prefs::flush() {
+  if (writer_) writer_->wait();
   if (!unflushed_) return;
   unflushed_ = false;
   std::string error;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,8 +60,30 @@ fs::path folderOf(const fs::path& path) {
 
 fs::path tempPathFor(const fs::path& path) {
   fs::path temp = path;
-  temp += ".tmp";
+  temp += fmt::format(".{}.tmp", ::getpid());
   return temp;
+}
+
+int removeStaleTemps(const fs::path& path) {
+  const std::string prefix = path.filename().string() + ".";
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(folderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    if (file.size() < prefix.size() + 3 || !file.starts_with(prefix) || !file.ends_with(".tmp")) continue;
+    // Empty for "<name>.tmp"; "prefs.json.tmp" is both prefix and suffix.
+    const std::string pidText =
+        file.size() >= prefix.size() + 4 ? file.substr(prefix.size(), file.size() - prefix.size() - 4) : "";
+    bool stale = pidText.empty();
+    if (!pidText.empty() && pidText.size() < 10 && pidText.find_first_not_of("0123456789") == std::string::npos) {
+      const pid_t pid = pid_t(std::stol(pidText));
+      // Signal 0 only asks whether the process is there.
+      stale = pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+    }
+    std::error_code removeError;
+    if (stale && fs::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 bool writeAtomically(const fs::path& path, std::string_view contents, bool syncNow, std::string& error) {

@@ -9,8 +9,14 @@
 
 namespace eng::safeFile {
 
-// The temp file a replacement of `path` is written to first: "<name>.tmp" in the same folder.
+// The temp file a replacement of `path` is written to first: "<name>.<pid>.tmp" in the same
+// folder, so that two processes never write one temp file.
 std::filesystem::path tempPathFor(const std::filesystem::path& path);
+
+// Removes the temp files of `path` left by commits that were cut short: "<name>.tmp" (the form
+// before temp files carried the process id) and "<name>.<pid>.tmp" of processes that are gone.
+// Returns how many it removed.
+int removeStaleTemps(const std::filesystem::path& path);
 
 // Creates the folder of `path` if missing, writes `contents` to the temp file and renames it over
 // `path`, so that a crash at any moment leaves either the old or the new file. With `syncNow` the

@@ -135,28 +135,33 @@ bool WindowHost::pollEvents(Input& input) {
 float WindowHost::nextFrameSeconds() { return pacer_.next(); }
 
 void WindowHost::present() {
-  if (kind_ != HostKind::windowed) {
-    // Hand the frame to the card and let it draw while the next frame is made, as behind a swap,
-    // waiting only for the frame before it. Left unchecked, Mesa's software renderer queues up
-    // to 64 frames, and once its queue is full it waits at every frame's first clear for the newest
-    // one, which leaves its threads idle while the next frame is being set up.
-    GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
-    if (lastFrame_) {
-      glClientWaitSync(static_cast<GLsync>(lastFrame_), 0, GL_TIMEOUT_IGNORED);
-      glDeleteSync(static_cast<GLsync>(lastFrame_));
+  if (kind_ == HostKind::windowed) {
+    const glm::ivec2 from = screen_->size(), to = screenSize();
+    if (screen_->exists()) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->id());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    lastFrame_ = done;
-    return;
+    SDL_GL_SwapWindow(window_);
   }
-  const glm::ivec2 from = screen_->size(), to = screenSize();
-  if (screen_->exists()) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  keepOneFrameInFlight();
+}
+
+void WindowHost::keepOneFrameInFlight() {
+  // Hand the frame to the card and let it draw while the next frame is made, waiting only for the
+  // frame before it. Left unchecked, a driver queues frames: Mesa's software renderer up to 64,
+  // and once its queue is full it waits at every frame's first clear for the newest one, which
+  // leaves its threads idle while the next frame is being set up. In a window, with vertical sync
+  // off and the frames paced by the host, a queue would show each frame frames late: a swipe
+  // would be seen long after it was made.
+  GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (lastFrame_) {
+    glClientWaitSync(static_cast<GLsync>(lastFrame_), 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(static_cast<GLsync>(lastFrame_));
   }
-  SDL_GL_SwapWindow(window_);
+  lastFrame_ = done;
 }
 
 }  // namespace eng

@@ -41,6 +41,8 @@ class WindowHost final : public Host {
  private:
   WindowHost(HostKind kind, SDL_Window* window, void* context, glm::ivec2 size);
   void updateSizes();
+  // Waits for the frame before the one just handed over, so at most one is ever queued.
+  void keepOneFrameInFlight();
 
   HostKind kind_;
   SDL_Window* window_;
@@ -49,7 +51,7 @@ class WindowHost final : public Host {
   detail::FramePacer pacer_;
   std::unique_ptr<detail::SdlEventTranslator> events_;
   std::unique_ptr<detail::GlFramebuffer> screen_;
-  // Offscreen: the fence after the last frame handed to the card (a GLsync).
+  // The fence after the last frame handed to the card (a GLsync).
   void* lastFrame_ = nullptr;
   bool focusLost_ = false;
 };

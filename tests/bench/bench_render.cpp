@@ -1,7 +1,7 @@
 // Drawing cost on the software renderer: a run-like scene of a few dozen low-poly meshes under fog
 // and the world's bend, drawn offscreen at 480 x 800, against an empty frame (clear and present).
-// Prints the median frame rate of 300 frames, the draw calls per frame and how often a frame of the
-// scene asked for memory from the C++ heap; it never fails.
+// Prints the median frame rate of 300 frames, the draw calls per frame, how often a frame of the
+// scene asked for memory from the C++ heap, and the scene's frame in empty frames; it never fails.
 //
 //   bench_render [--shot FILE]   (FILE: a screenshot of the scene, to look at)
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/render/window_host.h"
 #include "engine/scene/world.h"
+#include "tests/bench/empty_frame.h"
 #include "tests/support/test_app.h"
 
 // Counts the C++ allocations made while frames are measured.
@@ -224,10 +225,7 @@ int main(int argc, char** argv) {
   const RenderStats stats = renderStats();
   if (!shot.empty() && !saveScreenshot(shot, error)) std::printf("bench_render: no screenshot: %s\n", error.c_str());
 
-  app.world().clearScene();
-  app.world().flushDestroyed();
-  GameObject* cam = app.world().createObject("EmptyCamera");
-  cam->addComponent<Camera>()->clearFlags = ClearFlags::color;
+  empty_frame::show(app.world());
   const Figures empty = measure(app);
 
   const char* threads = std::getenv("LP_NUM_THREADS");
@@ -236,5 +234,6 @@ int main(int argc, char** argv) {
   std::printf("  run scene:   %7.1f frames/s, %d draw calls, %d objects drawn, %d triangles, %.2f allocations a frame\n",
               scene.fps, scene.drawCalls, stats.instances, stats.triangles, scene.allocationsPerFrame);
   std::printf("  empty frame: %7.1f frames/s, %d draw calls\n", empty.fps, empty.drawCalls);
+  empty_frame::printRatio(scene.fps, empty.fps, "no target; the figure to compare from change to change");
   return 0;
 }

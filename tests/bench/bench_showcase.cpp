@@ -2,7 +2,8 @@
 // slider and a scroll list) drawn offscreen at 480 x 800 on the software renderer, against an empty
 // frame (clear and present) in the same run. Prints the median frame rate of 300 frames and the
 // rate over the whole run, the draw calls per frame and the processor time of all threads a frame
-// (steadier than the clock on a shared machine); it never fails. Target: 200 frames per second or
+// (steadier than the clock on a shared machine), and the showcase's frame in empty frames; it never
+// fails. Target: 200 frames per second or
 // more with LP_NUM_THREADS=2.
 #include <algorithm>
 #include <chrono>
@@ -13,9 +14,9 @@
 
 #include "engine/app/app.h"
 #include "engine/base/log.h"
-#include "engine/render/camera.h"
 #include "engine/render/render_stats.h"
 #include "engine/render/window_host.h"
+#include "tests/bench/empty_frame.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -80,9 +81,7 @@ int main() {
   }
   const Figures showcase = measure(app);
 
-  app.world().clearScene();
-  app.world().flushDestroyed();
-  app.world().createObject("EmptyCamera")->addComponent<eng::Camera>()->clearFlags = eng::ClearFlags::color;
+  empty_frame::show(app.world());
   const Figures empty = measure(app);
 
   const char* threads = std::getenv("LP_NUM_THREADS");
@@ -90,7 +89,8 @@ int main() {
               threads ? threads : "(unset)", kFrames);
   std::printf("  showcase:    %7.1f frames/s (%.1f over the run), %d draw calls a frame (%d triangles, %d interface quads), %.2f ms of processor time a frame\n",
               showcase.fps, showcase.meanFps, showcase.stats.drawCalls, showcase.stats.triangles, showcase.stats.canvasQuads, showcase.cpuMs);
-  std::printf("  empty frame: %7.1f frames/s (%.1f over the run), %d draw calls a frame, %.2f ms of processor time a frame\n",
-              empty.fps, empty.meanFps, empty.stats.drawCalls, empty.cpuMs);
+  std::printf("  empty frame: %7.1f frames/s (%.1f over the run), %.2f ms of processor time a frame\n", empty.fps,
+              empty.meanFps, empty.cpuMs);
+  empty_frame::printRatio(showcase.fps, empty.fps, "no target; the figure to compare from change to change");
   return 0;
 }

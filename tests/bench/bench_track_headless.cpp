@@ -1,7 +1,8 @@
 // Ten minutes of a run of the real game on the headless host, the speed ramping up all the way:
 // the track moves every frame and recycles a chunk every second or so, each placement spreading
-// its restart over frames. Prints the median frame, the 99.9th percentile and the frames over
-// 4 ms (target: the 99.9th percentile under 2 ms, so recycling never spikes); it never fails.
+// its restart over frames. Prints the median frame, the 99.9th percentile, their ratio and the
+// frames over 4 ms (target: the 99.9th percentile under 0.5 ms: on a phone several times slower a
+// spike here is a dropped frame); it never fails.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,9 +46,10 @@ int main() {
   std::printf("bench_track_headless: %.0f s of a run (%s), %d chunks recycled, speed %.3f at the end, score %.0f\n",
               gameSeconds, running() ? "still on" : "ended early", recycled,
               double(Modules::speedGame), double(Modules::scorePlayer));
-  std::printf("bench_track_headless: %zu measured frames, median %.3f ms, 99.9th percentile %.3f ms, worst %.3f ms, "
-              "%ld frames over 4 ms (target: 99.9th percentile under 2 ms)\n",
+  std::printf("bench_track_headless: %zu measured frames, median %.3f ms, 99.9th percentile %.3f ms (target: under "
+              "0.5 ms), worst %.3f ms, %ld frames over 4 ms\n",
               ms.size(), at(0.5), at(0.999), ms.back(), long(over4));
+  std::printf("  ratio: the 99.9th percentile is %.1f median frames\n", at(0.999) / at(0.5));
   bonus_stretch::Run(app, "bench_track_headless");
   return 0;
 }

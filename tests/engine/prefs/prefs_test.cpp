@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/safe_file.h"
 #include "tests/engine/prefs/commit_loop_state.h"
 
 extern char** environ;
@@ -63,6 +64,14 @@ class PrefsTest : public ::testing::Test {
     return found;
   }
 
+  // Temp files of prefs.json, whichever process wrote them.
+  std::vector<fs::path> tempFiles() const {
+    std::vector<fs::path> found;
+    for (const fs::path& p : filesStartingWith("prefs.json."))
+      if (p.extension() == ".tmp") found.push_back(p);
+    return found;
+  }
+
   fs::path dir_;
 };
 
@@ -74,7 +83,31 @@ TEST_F(PrefsTest, NewStoreIsEmptyAndWritesNothingUntilCommit) {
   EXPECT_FALSE(fs::exists(file()));
   prefs.commit();
   EXPECT_TRUE(fs::exists(file()));
-  EXPECT_FALSE(fs::exists(fs::path(file()) += ".tmp"));
+  EXPECT_TRUE(tempFiles().empty());
+}
+
+// The game's store writes from its own thread: commits return at once, a flush (or the store's
+// end) waits until the last of them is on the disk, and a burst of commits ends as its last state.
+TEST_F(PrefsTest, WritingInTheBackgroundPutsTheLastCommitOnTheDisk) {
+  {
+    eng::Prefs prefs(file());
+    prefs.writeInBackground();
+    for (int n = 1; n <= 200; ++n) {
+      prefs.setInt("n", n);
+      prefs.setString("s", fmt::format("state {}", n));
+      prefs.commit();
+      prefs.endFrame();
+    }
+    prefs.flush();
+    eng::Prefs written(file());
+    EXPECT_EQ(written.getInt("n"), 200);
+    EXPECT_EQ(written.getString("s"), "state 200");
+    prefs.setInt("n", 201);
+    prefs.commit();
+  }
+  eng::Prefs back(file());
+  EXPECT_EQ(back.getInt("n"), 201);
+  EXPECT_TRUE(tempFiles().empty());
 }
 
 TEST_F(PrefsTest, RoundTripOfTheThreeTypesThroughTheFile) {
@@ -349,8 +382,8 @@ TEST_F(PrefsTest, CommitThatCannotWriteLogsAnErrorAndKeepsTheValues) {
 }
 
 TEST_F(PrefsTest, CommitOverAFolderThatCannotBeReplacedLogsAnError) {
-  // prefs.json.tmp is a non-empty folder: the temp file cannot be made.
-  fs::create_directories(dir_ / "prefs.json.tmp" / "inside");
+  // The temp file's name is a non-empty folder: the temp file cannot be made.
+  fs::create_directories(eng::safeFile::tempPathFor(file()) / "inside");
   eng::Prefs prefs(file());
   prefs.setInt("a", 1);
   testing::internal::CaptureStderr();
@@ -411,6 +444,18 @@ std::string truncated() {
   return text.substr(0, text.size() / 2);
 }
 
+// A well-formed profile that is only too big: one long value, or thousands of keys the game
+// never wrote.
+std::string oversize() {
+  return fmt::format("{{\"SaveCoin\": \"12\", \"junk\": \"{}\"}}", std::string(eng::Prefs::kMaxFileBytes, 'x'));
+}
+
+std::string thousandsOfKeys() {
+  std::string text = "{\"SaveCoin\": \"12\"";
+  for (std::size_t i = 0; i < eng::Prefs::kMaxKeys + 500; ++i) text += fmt::format(", \"unknown{}\": {}", i, i);
+  return text + "}";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Prefs, BrokenFileTest,
     ::testing::Values(BrokenCase{"garbled", garbled(), "parse error"},
@@ -428,7 +473,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"int_too_big", R"({"big": 4294967296})", "outside the int range"},
                       BrokenCase{"int_too_small", R"({"small": -2147483649})", "outside the int range"},
                       BrokenCase{"float_too_big", R"({"huge": 1.0e300})", "outside the float range"},
-                      BrokenCase{"invalid_utf8", "{\"s\": \"\xC3\x28\"}", "parse error"}),
+                      BrokenCase{"invalid_utf8", "{\"s\": \"\xC3\x28\"}", "parse error"},
+                      BrokenCase{"oversize", oversize(), "MB, far more than a profile"},
+                      BrokenCase{"thousands_of_keys", thousandsOfKeys(), "keys, far more than a profile"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsTest, AFileThatIsAFolderIsMovedAside) {
@@ -462,11 +509,15 @@ TEST_F(PrefsTest, AnUnfinishedTempFileIsIgnoredAndRemoved) {
     prefs.setInt("a", 1);
     prefs.commit();
   }
+  // Left by an older build, and by a process that is gone (pid 2^22 + 1 is above Linux's largest).
   writeFile(fs::path(file()) += ".tmp", "{\"a\": 2, \"b\"");
+  writeFile(fs::path(file()) += ".4194305.tmp", "{\"a\": 3, \"b\"");
+  // A live process's commit in flight is not touched: pid 1 is always there.
+  writeFile(fs::path(file()) += ".1.tmp", "{\"a\": 4");
   eng::Prefs prefs(file());
   EXPECT_EQ(prefs.getInt("a"), 1);
   EXPECT_FALSE(prefs.hasKey("b"));
-  EXPECT_FALSE(fs::exists(fs::path(file()) += ".tmp"));
+  EXPECT_EQ(tempFiles(), std::vector<fs::path>{fs::path(file()) += ".1.tmp"});
   EXPECT_TRUE(filesStartingWith("prefs.json.broken-").empty());
 }
 
@@ -559,7 +610,7 @@ TEST_F(PrefsTest, KillingACommittingProcessNeverLeavesATornFile) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the helper ended by itself with status " << status;
 
-    if (fs::exists(fs::path(file()) += ".tmp")) ++killedMidCommit;
+    if (!tempFiles().empty()) ++killedMidCommit;
     if (!fs::exists(file())) {
       ASSERT_FALSE(fileSeen) << "prefs.json vanished at iteration " << iterations;
       continue;
