@@ -18,6 +18,10 @@
 #include "online/net_timeout.h"
 #include "online/score_server_choice.h"
 #include "online/score_service_link.h"
+#include "progression/box_dump.h"
+#include "progression/cooldown_dump.h"
+#include "progression/shop_check.h"
+#include "progression/shop_dump.h"
 #include "progression/page_construct_hero_dump.h"
 #include "progression/progression_dump.h"
 #include "runner/barrier_content_check.h"
@@ -108,12 +112,19 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection(
         "heroPage", [] { return DumpHeroPage(); }, {}, CallHeroPage);
     app.dump().addSection(
+        "shop", [] { return DumpShop(); }, {}, CallShop);
+    app.dump().addSection("cooldown", [] { return DumpCooldown(); });
+    app.dump().addSection(
+        "box", [] { return DumpBox(); }, {}, CallBox);
+    app.dump().addSection(
         "obstacles", [] { return DumpObstacles(); }, {}, CallObstacles);
     // A broken obstacle is named before anything runs; the game goes on without what it lacks.
     for (const std::string& problem : CheckObstacleTemplates(app.world(), app.content().templateNames()))
       eng::log::error("obstacle content: {}", problem);
     for (const std::string& problem : CheckItemTemplates(app.world(), app.content().templateNames()))
       eng::log::error("item content: {}", problem);
+    for (const std::string& problem : CheckShopCosts(app.world(), app.content().templateNames()))
+      eng::log::error("shop content: {}", problem);
   };
   return setup;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The state hub: every value that more than one behaviour needs, once for the whole process, and
 // the small services used everywhere. All of it lives on the game thread; nothing is locked.
+#include <functional>
+
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -62,6 +64,9 @@ class Modules {
   static void SetAllRenderer(eng::GameObject* tran, const std::vector<std::string>& nameStop, bool status);
   static eng::GameObject* HideModelUseItem(eng::GameObject* tran, const std::string& nameItem);
   static void RewardKeysSkis();
+  // Shows a rewarded video and calls back with true when it was watched to its end, false when it
+  // was not. Until the advertising bridge lands a stand-in answers true on the next frame.
+  static void RequestRewardedVideo(std::function<void(bool)> callback);
   // Run values back to their start and the run's panels hidden and emptied, before a run or the menu.
   static void ResetGame();
 
@@ -114,6 +119,9 @@ class Modules {
   static void SaveSkis();
   static void SaveHeadStart();
   static void SaveScoreBooster();
+  // The price of a mystery box bought and not yet opened (0 when none), kept until its prize is
+  // granted so that a game closed on the box page can pay it back at the next start.
+  static void SavePaidBox();
   static void SaveBodyHero();
   static void SaveSkisHero();
   static void SaveLevelRocket();

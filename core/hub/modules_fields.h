@@ -92,6 +92,7 @@ using ParticlesRef = eng::Ref<eng::ParticleEmitter>;
   X(int, numberXpoint, 1)                           \
   X(int, timeSaveMe, 0)                             \
   X(int, totalMysteryBox, 0)                        \
+  X(int, pricePaidBox, 0)                           \
   X(float, totalScoreNow, 0.0f)                     \
   X(bool, showScorePlay, false)                     \
   X(bool, autoTapPlay, false)                       \

@@ -85,6 +85,12 @@ void Modules::BankRun() {
 void Modules::HandleGameOver() {
   BankRun();
   showScorePlay = true;
-  // The new-best and mystery-box pages come later; every run ends on the results page for now.
+  // Boxes picked up in the run are opened first, then the results show. The new-best page comes
+  // later; until then a new best with boxes also opens them first, so no box is lost.
+  if (totalMysteryBox > 0) {
+    nextPageOpenBox = "ShowAchievement";
+    openPage(containOpenBox, "PageOpenMysteryBox");
+    return;
+  }
   openPage(containAchievement, "PageAchievement");
 }

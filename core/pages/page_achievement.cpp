@@ -6,6 +6,7 @@
 #include "core/behaviours/language_labels.h"
 #include "core/hub/modules.h"
 #include "core/pages/page_main_game.h"
+#include "core/pages/page_return.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "localisation/all_languages.h"
@@ -69,22 +70,6 @@ void PageAchievement::update() {
   if (backKey_.WentDown(root ? *root : gameObject())) ButtonGoHomeClick();
 }
 
-bool PageAchievement::LeavePage() {
-  if (Modules::containMainGame) Modules::containMainGame->setActive(true);
-  if (Modules::containAchievement) Modules::containAchievement->setActive(false);
-  return Modules::statusGame == StatusGame::over;
-}
+void PageAchievement::ButtonPlayClick() { page_return::Play(Modules::containAchievement.get()); }
 
-void PageAchievement::ButtonPlayClick() {
-  Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
-  // The next run starts as soon as the main page is back.
-  Modules::autoTapPlay = true;
-  const bool runEnded = LeavePage();
-  if (PageMainGame* page = PageMainGame::Current()) runEnded ? page->ResetGame() : page->CheckTapNow();
-}
-
-void PageAchievement::ButtonGoHomeClick() {
-  Modules::PlayAudioClipFree(Modules::audioButton, false);
-  if (LeavePage())
-    if (PageMainGame* page = PageMainGame::Current()) page->ResetGame();
-}
+void PageAchievement::ButtonGoHomeClick() { page_return::GoHome(Modules::containAchievement.get()); }

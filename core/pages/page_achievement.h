@@ -24,8 +24,5 @@ class PageAchievement : public eng::Behaviour {
   void update() override;
 
  private:
-  // Shows the main page in place of this one; true when a run has just ended and needs the reset.
-  bool LeavePage();
-
   DialogBackKey backKey_;
 };

@@ -102,6 +102,7 @@ ENG_REGISTER(PageMainGame) {
       .method("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick)
       .method("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick)
       .method("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick)
+      .method("ButtonShopClick", &PageMainGame::ButtonShopClick)
       .method("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage)
       .method("ButtonHeroClick", &PageMainGame::ButtonHeroClick)
       .method("InputButtonDown", &PageMainGame::InputButtonDown)

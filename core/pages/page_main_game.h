@@ -202,6 +202,7 @@ class PageMainGame : public eng::Behaviour {
   void ButtonKeyMenuClick();
   void ButtonOnlineClick();
   void ButtonHeroClick();
+  void ButtonShopClick();
   void ButtonInviteFacebook();
   void ChangeAllLanguage();
 

@@ -18,6 +18,15 @@ void openWithClick(const modules_types::ObjectRef& dialog) {
   dialog_open::Open(dialog.get());
 }
 
+// Shows a page's root in place of the main page; null when the scene has no such page.
+eng::GameObject* openPage(const modules_types::ObjectRef& root, const modules_types::ObjectRef& mainPage) {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  if (!root) return nullptr;
+  if (mainPage) mainPage->setActive(false);
+  root->setActive(true);
+  return root.get();
+}
+
 }  // namespace
 
 void PageMainGame::UpdateKeys() {
@@ -71,8 +80,15 @@ void PageMainGame::ButtonChallengeClick() {
   if (auto* dialog = gameObject().getComponent<ChallengeController>()) dialog->UpdateLanguage();
   openWithClick(challengeBox);
 }
-void PageMainGame::ButtonSkisMenuClick() { openWithClick(getSkisBox); }
-void PageMainGame::ButtonKeyMenuClick() { openWithClick(getKeysBox); }
+// The timed-reward dialogs fill in their bar and status before they show.
+void PageMainGame::ButtonSkisMenuClick() {
+  if (getSkisBox) getSkisBox->sendMessage("ShowMessageBox");
+  openWithClick(getSkisBox);
+}
+void PageMainGame::ButtonKeyMenuClick() {
+  if (getKeysBox) getKeysBox->sendMessage("ShowMessageBox");
+  openWithClick(getKeysBox);
+}
 void PageMainGame::ButtonOnlineClick() {
   // The search starts before the dialog shows, so it never shows a stale search.
   if (findOpponentsBox)
@@ -81,11 +97,12 @@ void PageMainGame::ButtonOnlineClick() {
 }
 
 void PageMainGame::ButtonHeroClick() {
-  Modules::PlayAudioClipFree(Modules::audioButton, false);
-  if (!containHeroConstruct) return;
-  if (containMainGame) containMainGame->setActive(false);
-  containHeroConstruct->setActive(true);
-  if (auto* page = containHeroConstruct->getComponentInChildren<PageConstructHero>()) page->CallStart();
+  if (eng::GameObject* page = openPage(containHeroConstruct, containMainGame))
+    if (auto* hero = page->getComponentInChildren<PageConstructHero>()) hero->CallStart();
+}
+
+void PageMainGame::ButtonShopClick() {
+  if (eng::GameObject* page = openPage(containShopItem, containMainGame)) page->sendMessage("CallStart");
 }
 
 void PageMainGame::ChangeAllLanguage() {

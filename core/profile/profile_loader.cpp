@@ -4,6 +4,7 @@
 #include "core/hub/modules.h"
 #include "core/profile/profile_text.h"
 #include "core/profile/save_load_data.h"
+#include "engine/base/log.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "engine/device/device.h"
@@ -37,6 +38,27 @@ float loadThousandths(const std::string& key) {
   if (negative) std::erase(text, '-');
   const float value = float(Modules::IntParseFast(text)) / 1000.0f;
   return negative ? -value : value;
+}
+
+// A level or total read from the profile, brought into 0..most with one log line when it lay outside.
+void bringIntoRange(int& value, int most, const char* key) {
+  const int kept = std::clamp(value, 0, most);
+  if (kept == value) return;
+  eng::log::warning("profile: {} was {}, kept as {}", key, value, kept);
+  value = kept;
+}
+
+// A mystery box paid for in the shop whose prize was never granted (the game closed on the box
+// page) gives its price back, in one commit with the coins.
+void refundPaidBox() {
+  const int price = std::max(loadInt("SavePaidBox", "0"), 0);
+  if (price == 0) return;
+  eng::Prefs::CommitTogether together(eng::prefs());
+  Modules::totalCoin += price;
+  Modules::SaveCoin();
+  Modules::pricePaidBox = 0;
+  Modules::SavePaidBox();
+  eng::log::info("profile: a mystery box bought for {} coins was never opened; its price is paid back", price);
 }
 
 std::string withoutSpaces(std::string text) {
@@ -107,6 +129,16 @@ void Modules::LoadDataSave() {
   levelUpgradeXPoint = loadInt("SaveLevelXPoint", "0");
   levelUpgradeCable = loadInt("SaveLevelCable", "0");
   levelUpgradeSkis = loadInt("SaveLevelSkis", "0");
+  bringIntoRange(levelUpgradeRocket, maxLevelItem, "SaveLevelRocket");
+  bringIntoRange(levelUpgradePower, maxLevelItem, "SaveLevelPower");
+  bringIntoRange(levelUpgradeMagnet, maxLevelItem, "SaveLevelMagnet");
+  bringIntoRange(levelUpgradeXPoint, maxLevelItem, "SaveLevelXPoint");
+  bringIntoRange(levelUpgradeCable, maxLevelItem, "SaveLevelCable");
+  bringIntoRange(levelUpgradeSkis, maxLevelItem, "SaveLevelSkis");
+  bringIntoRange(totalSkis, maxHoverboard, "SaveSkis");
+  bringIntoRange(totalHeadStart, maxHeadstart, "SaveHeadStart");
+  bringIntoRange(totalScoreBooster, maxScorebooster, "SaveScoreBooster");
+  refundPaidBox();
   listHeroUnlock = profile_text::split(load("SaveHeroUnlock", "001"));
   listSkisUnlock = profile_text::split(load("SaveSkisUnlock", "001"));
   bonusFacebook = load("SaveBonusFacebook", "No");

@@ -24,6 +24,7 @@ void Modules::SaveKey() { save("SaveKey", text(totalKey)); }
 void Modules::SaveSkis() { save("SaveSkis", text(totalSkis)); }
 void Modules::SaveHeadStart() { save("SaveHeadStart", text(totalHeadStart)); }
 void Modules::SaveScoreBooster() { save("SaveScoreBooster", text(totalScoreBooster)); }
+void Modules::SavePaidBox() { save("SavePaidBox", text(pricePaidBox)); }
 void Modules::SaveBodyHero() { save("SaveBodyHero", codeHeroUse); }
 void Modules::SaveSkisHero() { save("SaveSkisHero", codeSkisUse); }
 void Modules::SaveLevelRocket() { save("SaveLevelRocket", text(levelUpgradeRocket)); }

@@ -138,6 +138,31 @@ TEST(Profile, AHandEditedValueFallsBackToItsDefaultAlone) {
   EXPECT_EQ(Modules::totalKey, 8);
 }
 
+// Levels outside 0..maxLevelItem and totals past their caps (a profile edited, or saved by a build
+// with other caps) are brought into range when loaded.
+TEST(Profile, LevelsAndTotalsOutsideTheirRangeAreBroughtIntoIt) {
+  const fs::path data = eng::testing::freshTempDir("profile-range");
+  {
+    Start first(data);
+    Modules::levelUpgradeRocket = 14;
+    Modules::SaveLevelRocket();
+    Modules::levelUpgradeCable = -3;
+    Modules::SaveLevelCable();
+    Modules::levelUpgradeMagnet = 10;
+    Modules::SaveLevelMagnet();
+    Modules::totalScoreBooster = 12;
+    Modules::SaveScoreBooster();
+    Modules::totalHeadStart = 10;
+    Modules::SaveHeadStart();
+  }
+  Start second(data);
+  EXPECT_EQ(Modules::levelUpgradeRocket, 10);
+  EXPECT_EQ(Modules::levelUpgradeCable, 0);
+  EXPECT_EQ(Modules::levelUpgradeMagnet, 10);
+  EXPECT_EQ(Modules::totalScoreBooster, 7);
+  EXPECT_EQ(Modules::totalHeadStart, 10);
+}
+
 TEST(Profile, NamesAndListsKeepTheirTextForm) {
   const fs::path data = eng::testing::freshTempDir("profile");
   {
