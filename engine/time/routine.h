@@ -3,13 +3,15 @@
 //
 //   eng::Routine Loader::download(std::string url) {
 //     auto request = eng::net::get(url);
-//     co_await eng::waitUntil([request] { return request->isDone(); });
+//     while (!request->isDone()) co_await eng::NextFrame{};
 //     co_await eng::WaitSeconds{0.1f};
 //   }
 //   startRoutine(download(address));
 //
 // Write routines as member functions taking their parameters by value: the engine owns the frame
-// and destroys it with its behaviour, and GCC 12 mishandles temporaries inside co_await operands.
+// and destroys it with its behaviour, and GCC 12 mishandles temporaries inside co_await operands
+// (a capturing lambda handed to waitUntil inside the co_await has corrupted the heap), so wait on
+// plain awaiters, or build a waitUntil into a named local first and co_await that.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
