@@ -119,7 +119,9 @@ TEST(TwoCopies, OnTheDefaultFolderTheSecondPlaysAsAGuestAndKillsLeaveBothProfile
     ASSERT_GT(b, 0);
     if (rounds == 1) {
       // Both saving for a while: one of them in the player's folder, the other beside it.
-      const bool saving = waitFor([&] { return fs::exists(player / "prefs.json"); }, 20s);
+      // Waits for both first saves, however loaded the machine is.
+      const bool saving =
+          waitFor([&] { return fs::exists(player / "prefs.json") && fs::exists(guest / "prefs.json"); }, 20s);
       std::this_thread::sleep_for(300ms);
       ::kill(a, SIGTERM);
       ::kill(b, SIGTERM);
