@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/label.h"
 
 namespace daily_progress {
 
@@ -22,5 +23,8 @@ struct Completed {
   eng::GameObject* panel;
 };
 void Complete(const Completed& goal, int rewardKind, int amount);
+
+// The "3/10" label of the missions' run panel: "TextMissions", or the label of that name inside it.
+eng::Label* MissionsCountLabel(const eng::GameObject* panel);
 
 }  // namespace daily_progress

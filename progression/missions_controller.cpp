@@ -2,6 +2,7 @@
 
 #include "core/hub/modules.h"
 #include "engine/scene/game_object.h"
+#include "progression/daily_progress.h"
 
 namespace {
 MissionsController* gCurrent = nullptr;
@@ -48,9 +49,7 @@ eng::Json MissionsController::Dump() const {
   out["require"] = labelText(numRequire);
   out["result"] = labelText(numResult);
   const eng::GameObject* panel = Modules::panelMissions.get();
-  const eng::GameObject* text = panel ? panel->findChild("TextMissions") : nullptr;
-  if (text && text->findChild("TextMissions")) text = text->findChild("TextMissions");
-  const auto* label = text ? text->getComponent<eng::Label>() : nullptr;
+  const eng::Label* label = daily_progress::MissionsCountLabel(panel);
   out["panel"] = panel && panel->activeInHierarchy() && label ? eng::Json(label->text()) : eng::Json(nullptr);
   return out;
 }

@@ -30,10 +30,14 @@ void Modules::UpdateValueMissions() {
   if (!panel || std::size_t(indexItemMissions) >= listMissions.size()) return;
   if (eng::GameObject* icon = panel->findChild("IconMissions"))
     if (auto* picture = icon->getComponent<eng::Picture>()) picture->setSprite(listMissions[indexItemMissions].icon);
-  eng::GameObject* text = panel->findChild("TextMissions");
-  if (text && text->findChild("TextMissions")) text = text->findChild("TextMissions");
-  if (auto* label = text ? text->getComponent<eng::Label>() : nullptr)
+  if (eng::Label* label = daily_progress::MissionsCountLabel(panel))
     label->setText(std::to_string(runItemMissions) + "/" + std::to_string(totalItemMissions));
+}
+
+eng::Label* daily_progress::MissionsCountLabel(const eng::GameObject* panel) {
+  const eng::GameObject* text = panel ? panel->findChild("TextMissions") : nullptr;
+  if (text && text->findChild("TextMissions")) text = text->findChild("TextMissions");
+  return text ? text->getComponent<eng::Label>() : nullptr;
 }
 
 void daily_progress::CountMissionToken() {
