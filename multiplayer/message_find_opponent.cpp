@@ -1,6 +1,7 @@
 #include "multiplayer/message_find_opponent.h"
 
 #include <functional>
+#include <random>
 
 #include "core/behaviours/language_labels.h"
 #include "core/dialogs/dialog_open.h"
@@ -23,11 +24,13 @@ eng::Picture* pictureOf(const eng::Ref<eng::GameObject>& object) {
   return object ? object->getComponent<eng::Picture>() : nullptr;
 }
 
-// 0 to 1 s, the same for one installation and different between two: two searches that collided
-// must not retry in step. The game's seeded random would give both games the same delay.
+// 0 to 1 s, drawn afresh at each retry from a source of this installation's own: two searches
+// that collided must not retry in step, and a delay fixed per installation would keep two that
+// drew close delays colliding for ever. The game's seeded random would give both games the same.
 float retryDelay() {
-  const std::size_t h = std::hash<std::string>{}(eng::Device::uniqueId() + std::to_string(eng::net::roomConnection().actor()));
-  return float(h % 1000) / 1000.0f;
+  static std::minstd_rand source(static_cast<std::uint_fast32_t>(
+      std::hash<std::string>{}(eng::Device::uniqueId() + std::to_string(eng::net::roomConnection().actor()))));
+  return std::uniform_real_distribution<float>(0.0f, 1.0f)(source);
 }
 }  // namespace
 
