@@ -10,6 +10,8 @@ packages=(
   libenet-dev libsqlite3-dev libssl-dev postgresql libpq-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  libpng-dev libjpeg62-turbo-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "core/hub/modules.h"
 #include "core/pages/page_main_game.h"
 #include "core/hub/upper_case.h"
+#include "engine/base/log.h"
 #include "engine/net/http.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
@@ -81,7 +82,10 @@ eng::Routine PageMainGame::LoadImage(std::string url) {
   if (request->state() != eng::net::RequestState::finished) co_return;
   auto image = std::make_shared<eng::Image>();
   std::string error;
-  if (!DecodeAvatar(request->bytes(), *image, error)) co_return;
+  if (!DecodeAvatar(request->bytes(), *image, error)) {
+    eng::log::warning("marker: the picture at {} is refused: {}; the default stays", url, error);
+    co_return;
+  }
   eng::GameObject* avatar = markerChild(panelHighScoreNow, "Avatar");
   auto* picture = avatar ? avatar->getComponent<eng::Picture>() : nullptr;
   if (!picture) co_return;

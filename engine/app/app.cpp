@@ -8,6 +8,7 @@
 
 #include "engine/app/facility.h"
 #include "engine/app/script.h"
+#include "engine/app/stop_signal.h"
 #include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -239,6 +240,10 @@ int App::run() {
   constexpr auto kBeat = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
   auto beat = Clock::now();
   while (!quit_) {
+    if (stopSignalled()) {
+      log::info("stopping on a signal");
+      break;
+    }
     if (options_.paced) {
       beat += kBeat;
       const auto now = Clock::now();
@@ -287,6 +292,7 @@ int runApp(int argc, const char* const* argv, const GameSetup& setup, const std:
   int code = 2;
   {
     App app(*options);
+    catchStopSignals();
     if (app.start(setup)) code = app.run();
   }
   net::roomConnection().shutdown();

@@ -1,5 +1,6 @@
 #include "engine/render/image_codec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -21,6 +22,8 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include "engine/render/untrusted_picture.h"
+
 namespace eng {
 namespace {
 
@@ -28,6 +31,11 @@ void appendBytes(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(context);
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   out->insert(out->end(), bytes, bytes + size);
+}
+
+template <std::size_t N>
+bool startsWith(std::span<const std::uint8_t> bytes, const std::uint8_t (&signature)[N]) {
+  return bytes.size() >= N && std::equal(signature, signature + N, bytes.begin());
 }
 
 bool usable(const Image& image) {
@@ -85,11 +93,21 @@ bool decodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& e
 
 bool decodeImage(std::span<const std::uint8_t> bytes, std::size_t maxBytes, int maxWidth, int maxHeight, Image& out,
                  std::string& error, int channels) {
+  if (channels != 3 && channels != 4) {
+    error = "pictures decode to 3 or 4 channels";
+    return false;
+  }
   if (bytes.size() > maxBytes) {
     error = "picture of " + std::to_string(bytes.size()) + " bytes (at most " + std::to_string(maxBytes) + ")";
     return false;
   }
-  return decodeWhenFits(bytes, out, error, channels, [&](int w, int h) { return w <= maxWidth && h <= maxHeight; });
+  const detail::PictureCaps caps{maxWidth, maxHeight, channels};
+  static constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr std::uint8_t kJpegSignature[] = {0xFF, 0xD8, 0xFF};
+  if (startsWith(bytes, kPngSignature)) return detail::decodeUntrustedPng(bytes, caps, out, error);
+  if (startsWith(bytes, kJpegSignature)) return detail::decodeUntrustedJpeg(bytes, caps, out, error);
+  error = bytes.empty() ? "no picture data" : "not a PNG or JPEG picture";
+  return false;
 }
 
 bool readImageFile(const std::filesystem::path& file, Image& out, std::string& error, int channels) {

@@ -16,8 +16,9 @@ namespace eng {
 // false with a message; nothing is trusted about the bytes beforehand.
 bool decodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& error, int channels = 4,
                  std::int64_t maxPixels = 4096 * 4096);
-// For pictures from peers and servers: more than `maxBytes` of encoded data, or a header that
-// says wider than `maxWidth` or taller than `maxHeight`, is refused before anything is decoded.
+// For pictures from peers and servers, decoded by libpng and libjpeg-turbo: more than `maxBytes` of
+// encoded data, or a header that says wider than `maxWidth` or taller than `maxHeight`, is refused
+// before anything is decoded; so are damaged data and a JPEG of more than 100 scans.
 bool decodeImage(std::span<const std::uint8_t> bytes, std::size_t maxBytes, int maxWidth, int maxHeight, Image& out,
                  std::string& error, int channels = 4);
 bool readImageFile(const std::filesystem::path& file, Image& out, std::string& error, int channels = 4);
