@@ -3,7 +3,10 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+SECONDS ?= 60
+MINUTES ?= 10
+
+.PHONY: deps configure build run test bench fuzz soak clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -17,14 +20,22 @@ build: configure
 run: build
 	$(BUILD)/apps/velloran/velloran $(ARGS)
 
-# Drawing tests need a display: ctest runs under Xvfb when none is set.
-test: build
-	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
-	  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset $(PRESET) -j $(JOBS); \
-	else \
-	  ctest --preset $(PRESET) -j $(JOBS); \
-	fi
-	@$(MAKE) --no-print-directory bench || echo "(benchmarks failed to run; they never decide the test result)"
+# Every test of PRESET, then the fuzz corpus replay and a one-minute soak under the sanitizers;
+# the time of each step is printed at the end.
+test: configure
+	@bash tools/test-run.sh $(PRESET) $(JOBS)
+
+# Every fuzz target of the fuzz preset for SECONDS each, JOBS at a time (each takes one core).
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash tools/fuzz-run.sh $(SECONDS) $(JOBS)
+
+# The soak of `make test` for MINUTES, under the sanitizers, printing memory every half minute.
+soak: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS) --target velloran
+	@bash tests/soak/soak.sh build/debug/apps/velloran/velloran $$(( $(MINUTES) * 60 )) build/debug/soak 30
 
 # Benchmarks print their figures; they never fail the build.
 bench: build

@@ -241,7 +241,7 @@ int App::run() {
   auto beat = Clock::now();
   while (!quit_) {
     if (stopSignalled()) {
-      log::info("stopping on a signal");
+      log::info("stopping on a signal after {} frames", world_.clock().frameCount());
       break;
     }
     if (options_.paced) {
