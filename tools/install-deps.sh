@@ -10,7 +10,7 @@ packages=(
   libenet-dev libsqlite3-dev libssl-dev postgresql libpq-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
-  libpng-dev libjpeg62-turbo-dev
+  libpng-dev libjpeg62-turbo-dev libvorbis-dev
   clang libclang-rt-14-dev
 )
 
