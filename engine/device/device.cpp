@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/device/browser_follow.h"
+#include "engine/net/url.h"
 #include "engine/prefs/safe_file.h"
 
 namespace eng {
@@ -378,7 +380,11 @@ void Device::setFakeLocationFailure() {
 
 void Device::openUrl(std::string_view url) {
   state().lastUrl = std::string(url);
-  log::info("device: open url {} asked (stand-in: not opened)", url);
+  if (browserFollows()) {
+    followAddress(url);
+    return;
+  }
+  log::info("device: open url {} asked (stand-in: not opened)", net::loggableUrl(url));
 }
 
 const std::string& Device::lastOpenedUrl() { return state().lastUrl; }
