@@ -167,5 +167,6 @@ ENG_REGISTER(FacebookController) {
       .field("postNewScore", &FacebookController::postNewScore);
   c.method("FBlogin", &FacebookController::FBlogin)
       .method("SetInit", &FacebookController::SetInit)
+      .method("PostScore", &FacebookController::PostScore)
       .method("GetScores", &FacebookController::GetScores);
 }

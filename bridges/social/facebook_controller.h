@@ -55,6 +55,7 @@ class FacebookController : public eng::Behaviour {
   // The last score posted, for the dump; nothing before the first post.
   std::optional<long long> lastPostedScore() const { return lastPosted_; }
   bool loginPending() const { return login_ != nullptr; }
+  std::size_t dialogsAwaited() const { return awaited_.size(); }
 
  private:
   enum class Answer { name, picture, post, scores, avatar };

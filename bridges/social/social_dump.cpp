@@ -48,6 +48,7 @@ eng::Json DumpSocial() {
   out["postNewScore"] = controller->postNewScore;
   out["lastPosted"] = controller->lastPostedScore() ? eng::Json(*controller->lastPostedScore()) : eng::Json(nullptr);
   out["loginPending"] = controller->loginPending();
+  out["dialogsAwaited"] = controller->dialogsAwaited();
   return out;
 }
 

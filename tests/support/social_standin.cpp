@@ -16,13 +16,15 @@
 //   "myScore"                  the player's stored score (absent: no own entry)
 //   "friends"                  [{"id", "name", "score"}] in the order /app/scores answers them
 //   "scores"                   "ok", "error" (a Graph error), "garbage" (not JSON), "nodata"
-//                              (JSON without "data") or "delay" (no answer for 30 s)
+//                              (JSON without "data") or "delay" (no answer for 30 s); or a list
+//                              of these, one for each friends' list asked for (the last repeats)
 //   "picture"                  a PNG file, relative to CONFIG, served as every user's picture;
 //                              absent: a text that is not a picture
 //   "invited"                  how many recipients the app request dialog answers with (0: closed)
 //   "login"                    "approve" (default) or "deny"
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -73,8 +75,18 @@ struct Standin {
 
   json user(const json& entry) const { return {{"id", entry.value("id", "")}, {"name", entry.value("name", "")}}; }
 
+  std::size_t scoreAnswers = 0;
+
+  std::string nextScoreMode() {
+    const json modes = config.value("scores", json("ok"));
+    if (!modes.is_array()) return modes.get<std::string>();
+    std::lock_guard lock(mutex);
+    if (modes.empty()) return "ok";
+    return modes[std::min(scoreAnswers++, modes.size() - 1)].get<std::string>();
+  }
+
   void scores(httplib::Response& res) {
-    const std::string mode = text("scores", "ok");
+    const std::string mode = nextScoreMode();
     if (mode == "error") return graphError(res, 500, "An unknown error occurred");
     if (mode == "garbage") return res.set_content("<html>Service Unavailable</html>", "text/html");
     if (mode == "nodata") return res.set_content(R"({"paging":{}})", "application/json");
