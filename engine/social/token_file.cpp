@@ -21,8 +21,11 @@ std::optional<KeptLogin> loadLogin(const fs::path& dataDir) {
   std::string text, error;
   if (safeFile::readWhole(path, text, error)) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_object() && json.value("accessToken", "") != "" && json.value("userId", "") != "")
-      return KeptLogin{json["accessToken"], json["userId"]};
+    const auto text = [&json](const char* name) {
+      return json.is_object() && json.contains(name) && json[name].is_string() ? json[name].get<std::string>()
+                                                                                 : std::string();
+    };
+    if (!text("accessToken").empty() && !text("userId").empty()) return KeptLogin{text("accessToken"), text("userId")};
     error = "not a kept login";
   }
   log::warning("social: {} is unreadable ({}); logged out", path.string(), error);
