@@ -3,6 +3,7 @@
 #include "bridges/social/facebook_controller.h"
 #include "core/hub/modules.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/social/social.h"
 #include "engine/ui/label.h"
 #include "multiplayer/race_avatars.h"
@@ -52,16 +53,29 @@ eng::Json DumpSocial() {
   return out;
 }
 
-bool CallSocial(std::string_view operation, std::string_view, std::string& error) {
+bool CallSocial(std::string_view operation, std::string_view argument, std::string& error) {
   FacebookController* controller = FacebookController::Current();
-  if (operation != "login") {
-    error = "social has no operation " + std::string(operation) + " (it has login)";
+  if (operation != "login" && operation != "mountBoard") {
+    error = "social has no operation " + std::string(operation) + " (it has login and mountBoard)";
     return false;
   }
   if (!controller) {
-    error = "social.login needs the social network's controller, and this scene has none";
+    error = "social." + std::string(operation) + " needs the social network's controller, and this scene has none";
     return false;
   }
-  controller->FBlogin();
+  if (operation == "login") {
+    controller->FBlogin();
+    return true;
+  }
+  // As the results page's friends tab does, under the object at the path given.
+  eng::GameObject* parent = eng::World::current().findPath(argument);
+  if (!parent) {
+    error = "social.mountBoard: no object " + std::string(argument);
+    return false;
+  }
+  if (!controller->MountBoard(parent, glm::vec3(0.0f), nullptr, nullptr)) {
+    error = "social.mountBoard: no finished friend board yet";
+    return false;
+  }
   return true;
 }

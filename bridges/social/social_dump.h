@@ -1,6 +1,7 @@
 #pragma once
-// The "social" section of the state dump, and its operation `call social.login`, which starts the
-// login as the results page's button does.
+// The "social" section of the state dump, and its operations for scripts: `call social.login`,
+// which starts the login as the results page's button does, and `call social.mountBoard PATH`,
+// which moves the finished friend board under that object as the results page's friends tab does.
 #include <string>
 #include <string_view>
 
