@@ -36,6 +36,7 @@
 #include <thread>
 
 #include "engine/social/pkce.h"
+#include "tests/support/serve_standin.h"
 
 namespace {
 
@@ -185,10 +186,5 @@ int main(int argc, char** argv) {
     standin.picture = readFile(configPath.parent_path() / standin.config["picture"].get<std::string>());
   httplib::Server server;
   standin.serve(server);
-  const int port = server.bind_to_any_port("127.0.0.1");
-  if (port <= 0) return 1;
-  std::printf("listening on http://127.0.0.1:%d\n", port);
-  std::fflush(stdout);
-  server.listen_after_bind();
-  return 0;
+  return ServeStandin(server);
 }
