@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 bool gFollow = false;
-// Kept until the next address, so the fetch runs to its end with nobody waiting on it.
+// Held while they run, so each fetch goes to its end with nobody waiting on it.
 std::vector<net::RequestPtr> gFetches;
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "engine/base/log.h"
 #include "engine/device/browser_follow.h"
-#include "engine/net/url.h"
 #include "engine/prefs/safe_file.h"
 
 namespace eng {
@@ -384,7 +383,7 @@ void Device::openUrl(std::string_view url) {
     followAddress(url);
     return;
   }
-  log::info("device: open url {} asked (stand-in: not opened)", net::loggableUrl(url));
+  log::info("device: open url {} asked (stand-in: not opened)", url);
 }
 
 const std::string& Device::lastOpenedUrl() { return state().lastUrl; }
