@@ -76,7 +76,7 @@ AnswerPtr logIn(const std::vector<std::string>& permissions) {
   if (!configured()) return detail::finished(false, "the social network is not set up");
   std::string error;
   const std::string stateValue = randomToken(16);
-  auto flow = detail::startFlow(stateValue, error);
+  auto flow = detail::startFlow("oauth", stateValue, error);
   if (!flow) return detail::finished(false, error);
   const Pkce pkce = makePkce();
   flow->verifier = pkce.verifier;

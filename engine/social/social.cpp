@@ -23,8 +23,10 @@ AnswerPtr finished(bool ok, std::string error) {
   return answer;
 }
 
-std::unique_ptr<Flow> startFlow(std::string stateValue, std::string& error) {
+std::unique_ptr<Flow> startFlow(std::string page, std::string stateValue, std::string& error) {
+  std::erase_if(state().flows, [&page](const std::unique_ptr<Flow>& flow) { return flow->page == page; });
   auto flow = std::make_unique<Flow>();
+  flow->page = std::move(page);
   flow->answer = std::make_shared<Answer>();
   flow->redirect = std::make_unique<LoopbackRedirect>(std::move(stateValue), error);
   if (flow->redirect->port() == 0) return nullptr;
@@ -92,7 +94,7 @@ AnswerPtr openDialog(std::string_view name, net::FormFields query) {
   if (!configured()) return detail::finished(false, "the social network is not set up");
   std::string error;
   const std::string stateValue = randomToken(16);
-  auto flow = detail::startFlow(stateValue, error);
+  auto flow = detail::startFlow(std::string(name), stateValue, error);
   if (!flow) return detail::finished(false, error);
   // The state rides in the redirect address, which the network sends back as it was given.
   query.insert(query.begin(), {"app_id", state().settings.clientId});

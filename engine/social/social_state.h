@@ -12,6 +12,7 @@ namespace eng::social::detail {
 
 // A login or dialog in progress: stepped once a frame until it returns true (finished).
 struct Flow {
+  std::string page;  // "oauth" or the dialog's name: a new one of the same page replaces it
   std::shared_ptr<Answer> answer;
   std::unique_ptr<LoopbackRedirect> redirect;
   std::function<bool(Flow&)> step;
@@ -30,8 +31,9 @@ struct State {
 State& state();
 // An answer that is already over, for what cannot even start.
 AnswerPtr finished(bool ok, std::string error);
-// A flow with its loopback listener, or nothing with `error` when it cannot listen.
-std::unique_ptr<Flow> startFlow(std::string stateValue, std::string& error);
+// A flow with its loopback listener, or nothing with `error` when it cannot listen. A page the
+// player left open unanswered gives way, listener and all, to the next one of the same page.
+std::unique_ptr<Flow> startFlow(std::string page, std::string stateValue, std::string& error);
 // Opens "/dialog/NAME?query" of the network in the browser.
 void openPage(std::string_view name, const net::FormFields& query);
 void end(Flow& flow, bool ok, std::string error);

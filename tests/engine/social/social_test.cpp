@@ -92,5 +92,32 @@ TEST(Social, ALoginPageThatAnswersWithAnotherStateNeverLogsIn) {
   EXPECT_FALSE(isLoggedIn());
 }
 
+// The loopback port named in the redirect address of the page last opened.
+int redirectPort() {
+  const std::string& url = Device::lastOpenedUrl();
+  const std::string marker = "127.0.0.1%3A";
+  const auto at = url.find(marker);
+  return at == std::string::npos ? 0 : std::stoi(url.substr(at + marker.size()));
+}
+
+TEST(Social, APageLeftUnansweredGivesWayToTheNextOfTheSamePage) {
+  configure({"http://127.0.0.1:1", "app", eng::testing::freshTempDir("social-again")});
+  const AnswerPtr first = logIn({"public_profile"});
+  const int firstPort = redirectPort();
+  const AnswerPtr dialog = openDialog("feed", {});
+  const int dialogPort = redirectPort();
+  const AnswerPtr second = logIn({"public_profile"});
+  ASSERT_NE(firstPort, 0);
+  ASSERT_NE(redirectPort(), firstPort);
+  httplib::Client gone("127.0.0.1", firstPort);
+  EXPECT_FALSE(gone.Get("/callback"));
+  httplib::Client open("127.0.0.1", dialogPort);
+  const auto answer = open.Get("/callback");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 400);
+  EXPECT_FALSE(first->done);
+  EXPECT_FALSE(second->done);
+}
+
 }  // namespace
 }  // namespace eng::social
