@@ -83,10 +83,12 @@ void FacebookController::OnGetScore(const eng::net::Request& result) {
     eng::GameObject* row = i == 0 || !item ? item : gameObject().world().instantiateLocal(*item, content);
     const std::string name = FirstWord(entry.name);
     const int score = Modules::IntParseFast(entry.score);
+    // An id that is not one leaves the friend without a picture rather than asking elsewhere.
+    const bool hasPicture = eng::social::isGraphId(entry.id);
     if (fillEnemies && Modules::totalScore <= float(score)) {
       Modules::fbNameEnemy.push_back(name);
       Modules::fbHighScore.push_back(float(score));
-      Modules::fbAvatarEnemy.push_back(eng::social::graphAddress(GetPictureURL(entry.id, 128, 128)));
+      Modules::fbAvatarEnemy.push_back(hasPicture ? eng::social::graphAddress(GetPictureURL(entry.id, 128, 128)) : "Null");
     }
     if (checkScore) oldScore = score;
     if (!row) continue;
@@ -95,7 +97,7 @@ void FacebookController::OnGetScore(const eng::net::Request& result) {
     setText(row, "Name", name);
     setText(row, "Score", std::to_string(score));
     setText(row, "Index", std::to_string(i + 1));
-    ask(GetPictureURL(entry.id, 128, 128), Answer::avatar, eng::Ref<eng::GameObject>(row));
+    if (hasPicture) ask(GetPictureURL(entry.id, 128, 128), Answer::avatar, eng::Ref<eng::GameObject>(row));
   }
   if (!checkScore) {
     isGetDone = true;

@@ -34,7 +34,7 @@ bool askUserId(Flow& flow) {
   if (flow.request->state() != net::RequestState::finished)
     return fail(flow, "the user's id was not given: " + flow.request->error());
   const std::string id = member(*flow.request, "id");
-  if (id.empty()) return fail(flow, "the answer to /me?fields=id has no \"id\"");
+  if (!isGraphId(id)) return fail(flow, "the answer to /me?fields=id has no \"id\" of letters and digits");
   KeptLogin login{flow.accessToken, id};
   if (std::string error; !keepLogin(state().settings.dataDir, login, error))
     log::warning("social: the login is not kept for the next start: {}", error);

@@ -1,5 +1,7 @@
 #include "engine/social/social.h"
 
+#include <cctype>
+
 #include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "engine/net/form_body.h"
@@ -67,6 +69,13 @@ const std::string& userId() {
 void logOut() {
   state().login.reset();
   forgetLogin(state().settings.dataDir);
+}
+
+bool isGraphId(std::string_view id) {
+  if (id.empty() || id.size() > 64) return false;
+  for (char c : id)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+  return true;
 }
 
 std::string graphAddress(std::string_view path) {

@@ -45,6 +45,9 @@ AnswerPtr logIn(const std::vector<std::string>& permissions);
 void logOut();
 // A Graph API path with its query ("/me?fields=first_name"), GET or POST (with the form).
 net::RequestPtr graph(std::string_view path, std::string_view method = "GET", net::FormFields form = {});
+// Whether a user id from an answer may go into a Graph path: 1 to 64 letters, digits, '_' or '-',
+// so no answer can send a request carrying the token anywhere but to a user's own path.
+bool isGraphId(std::string_view id);
 // The whole address of a Graph path, as a picture is downloaded from.
 std::string graphAddress(std::string_view path);
 // A picture posted to the player's photos as the form's file field "image".

@@ -61,6 +61,13 @@ TEST(Social, GraphRequestsCarryTheKeptTokenAndLogOutForgetsIt) {
   EXPECT_FALSE(fs::exists(dir / kTokenFileName));
 }
 
+TEST(Social, OnlyIdsOfLettersAndDigitsGoIntoAPath) {
+  for (const char* id : {"10", "1234567890123456", "abc_DEF-9"}) EXPECT_TRUE(isGraphId(id)) << id;
+  for (const char* id : {"", "..", "../me/photos", "1/2", "1?x=2", "1&access_token=x", "a b", "%2e", "\xc3\xa9"})
+    EXPECT_FALSE(isGraphId(id)) << id;
+  EXPECT_FALSE(isGraphId(std::string(65, '1')));
+}
+
 TEST(Social, WithoutAnApplicationIdNothingOpens) {
   configure({"http://127.0.0.1:1", "", eng::testing::freshTempDir("social-off")});
   EXPECT_FALSE(configured());
