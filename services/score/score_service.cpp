@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -154,6 +155,7 @@ class ScoreService::State {
     challenges_ = catalogue.challenges.size();
     writer_ = std::make_unique<GroupWriter>(std::move(writing), settings_.log);
     readers_ = std::make_unique<ReaderPool>(*database_);
+    opened_ = true;
   }
 
   void serve() {
@@ -208,7 +210,10 @@ class ScoreService::State {
   }
 
   void route(const std::string& path, std::string failureBody, Handler handler) {
-    server_.Post(path, [handler, failureBody](const httplib::Request& req, httplib::Response& res) {
+    server_.Post(path, [this, handler, failureBody](const httplib::Request& req, httplib::Response& res) {
+      // Closing a service that never opened its database (stopped during open(), or open()
+      // failed) still answers the requests already waiting on its socket.
+      if (!opened_) return answer(res, 503, failureBody, "the service is not open");
       try {
         handler(Form::parse(req.body), res);
       } catch (const std::exception& error) {
@@ -291,6 +296,7 @@ class ScoreService::State {
   std::size_t missions_ = 0;
   std::size_t challenges_ = 0;
 
+  std::atomic<bool> opened_ = false;
   std::mutex lifecycle_;
   bool bound_ = false;
   bool serving_ = false;

@@ -13,6 +13,11 @@ rm -rf "$work" && mkdir -p "$work"
 # Never the default service ports: the score service on a free port, no race.
 flags=(--headless --data-dir "$data" --score-listen 127.0.0.1:0 --room-server off)
 
+# A small quarantine of freed memory, so that the sanitizer's own holding is not read as a leak;
+# the first report of either sanitizer stops the game.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+
 fail() { echo "soak: FAILED: $*" >&2; exit 1; }
 
 # More rounds than any machine plays in the time; the game is stopped before they end.
@@ -65,7 +70,7 @@ echo "soak: played ${seconds} s, $((frames / 3600)) min of game time; memory aft
 
 coins=$(load_profile soak "the soak")
 # A session killed at a random moment leaves a profile that loads, with nothing saved before lost.
-moment=$((2 + RANDOM % 7))
+moment=$((3 + RANDOM % 8))
 "$game" "${flags[@]}" --script "$play_script" >"$work/killed.log" 2>&1 &
 pid=$!
 sleep "$moment"
