@@ -19,9 +19,19 @@ class CanvasPass : public ::testing::Test {
     addOverlayDrawer([this](Canvas& c) {
       for (const CanvasQuad& q : quads) c.add(q);
     });
+    picture.resize(2, 2, 4);
+    picture.pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    picture.touch();
+    coverage.resize(2, 1, 1);
+    coverage.pixels = {255, 0};
+    coverage.touch();
   }
   std::unique_ptr<OffscreenApp> app;
   std::vector<CanvasQuad> quads;
+  // 2 x 2 RGBA: the top row red, the bottom row green.
+  Image picture;
+  // 2 x 1 coverage: the left texel covered, the right one not.
+  Image coverage;
 };
 
 TEST_F(CanvasPass, QuadFillsTheLeftHalfInScreenPixels) {
@@ -59,17 +69,6 @@ TEST_F(CanvasPass, ClipRectangleCutsAndLaterQuadsDrawOverEarlierOnes) {
 }
 
 TEST_F(CanvasPass, PicturesShowUprightCoverageMasksAndChangesShowNextFrame) {
-  // 2 x 2 RGBA: the top row red, the bottom row green.
-  Image picture;
-  picture.resize(2, 2, 4);
-  picture.pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
-  picture.touch();
-  // 2 x 1 coverage: the left pixel covered, the right one not.
-  Image coverage;
-  coverage.resize(2, 1, 1);
-  coverage.pixels = {255, 0};
-  coverage.touch();
-
   CanvasQuad shown;
   shown.min = {0, 0};
   shown.max = {32, 48};
@@ -95,16 +94,6 @@ TEST_F(CanvasPass, PicturesShowUprightCoverageMasksAndChangesShowNextFrame) {
 }
 
 TEST_F(CanvasPass, StretchedTexelsDrawAsTheirColourInTheirPlace) {
-  // 2 x 2 RGBA: the top row red, the bottom row green; 2 x 1 coverage: the left texel covered.
-  Image picture;
-  picture.resize(2, 2, 4);
-  picture.pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
-  picture.touch();
-  Image coverage;
-  coverage.resize(2, 1, 1);
-  coverage.pixels = {255, 0};
-  coverage.touch();
-
   CanvasQuad under;  // the picture across the screen: filtered, not one texel
   under.min = {0, 0};
   under.max = {64, 48};
