@@ -8,6 +8,7 @@
 #include "core/behaviours/scene_aids_dump.h"
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
+#include "core/pages/page_achievement_dump.h"
 #include "engine/base/log.h"
 #include "localisation/all_languages.h"
 #include "localisation/languages_dump.h"
@@ -113,6 +114,7 @@ eng::GameSetup velloranSetup() {
         "heroPage", [] { return DumpHeroPage(); }, {}, CallHeroPage);
     app.dump().addSection(
         "shop", [] { return DumpShop(); }, {}, CallShop);
+    app.dump().addSection("results", [] { return DumpResults(); });
     app.dump().addSection("cooldown", [] { return DumpCooldown(); });
     app.dump().addSection(
         "box", [] { return DumpBox(); }, {}, CallBox);

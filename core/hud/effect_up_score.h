@@ -30,5 +30,7 @@ class EffectUpScore : public eng::Behaviour {
   void StartEffect(float scoreNew);
 
  private:
+  void bind();
   void resize(float by);
+  bool bound_ = false;
 };

@@ -103,6 +103,7 @@ ENG_REGISTER(PageMainGame) {
       .method("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick)
       .method("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick)
       .method("ButtonShopClick", &PageMainGame::ButtonShopClick)
+      .method("ButtonRankingClick", &PageMainGame::ButtonRankingClick)
       .method("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage)
       .method("ButtonHeroClick", &PageMainGame::ButtonHeroClick)
       .method("InputButtonDown", &PageMainGame::InputButtonDown)

@@ -203,6 +203,8 @@ class PageMainGame : public eng::Behaviour {
   void ButtonOnlineClick();
   void ButtonHeroClick();
   void ButtonShopClick();
+  // The results page with the player's totals.
+  void ButtonRankingClick();
   void ButtonInviteFacebook();
   void ChangeAllLanguage();
 
@@ -217,6 +219,7 @@ class PageMainGame : public eng::Behaviour {
   void AudoHideChallenge();
   void CheckAvatarEnemy();
   void UpdateAvatarEnemy();
+  // The picture at `url` onto the marker.
   eng::Routine LoadImage(std::string url);
   void EffectAddSkisKeys();
   void UpdateNewTotalSkis();

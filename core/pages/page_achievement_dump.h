@@ -1,0 +1,7 @@
+#pragma once
+// The state dump's "results" section: whether the page shows, its post, each board (its loading
+// panel shown, whether a list is built, the rows as shown: index, name, score), the hero standing
+// on it ("stun", "menu" or null) and the double-coins button (clickable, colour "A" or "B").
+#include "engine/scene/field_traits.h"
+
+eng::Json DumpResults();
