@@ -21,7 +21,11 @@ eng::Json board(const eng::Ref<eng::GameObject>& loading, const eng::Ref<eng::Ga
   for (int i = 0; content && i < content->childCount(); ++i) {
     const eng::GameObject& row = *content->child(i);
     if (!row.activeSelf()) continue;
-    rows.push_back({{"index", textOf(row, "Index")}, {"name", textOf(row, "Name")}, {"score", textOf(row, "Score")}});
+    const auto* ground = row.getComponent<eng::Picture>();
+    rows.push_back({{"index", textOf(row, "Index")},
+                    {"name", textOf(row, "Name")},
+                    {"score", textOf(row, "Score")},
+                    {"lined", ground && ground->color() == Modules::colorListLine}});
   }
   return {{"loading", loading && loading->activeSelf()}, {"built", bool(built)}, {"rows", rows}};
 }
