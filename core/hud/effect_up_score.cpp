@@ -79,3 +79,11 @@ void EffectUpScore::fixedUpdate() {
 void EffectUpScore::resize(float by) {
   myText->setFontSize(int(std::lround(float(myText->fontSize()) + by)));
 }
+
+void CountUpTo(eng::Label* label, float value) {
+  if (!label) return;
+  if (auto* effect = label->gameObject().getComponent<EffectUpScore>())
+    effect->StartEffect(value);
+  else
+    label->setText(std::to_string(std::llround(value)));
+}

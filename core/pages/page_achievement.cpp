@@ -103,14 +103,6 @@ void write(const eng::Ref<eng::Label>& label, long long value) {
   if (label) label->setText(std::to_string(value));
 }
 
-void countUp(const eng::Ref<eng::Label>& label, float value) {
-  if (!label) return;
-  if (auto* effect = label->gameObject().getComponent<EffectUpScore>())
-    effect->StartEffect(value);
-  else
-    write(label, std::llround(value));
-}
-
 }  // namespace
 
 PageAchievement* PageAchievement::Current() {
@@ -165,8 +157,8 @@ void PageAchievement::CallStart() {
   }
   write(textKey, Modules::totalKey);
   write(textCoin, Modules::totalCoin);
-  countUp(textHighScore, score);
-  countUp(textHighCoin, float(coins));
+  CountUpTo(textHighScore.get(), score);
+  CountUpTo(textHighCoin.get(), float(coins));
   write(fbScore, std::llround(Modules::totalScore));
   showHero(afterRun);
   Modules::showScorePlay = false;
@@ -236,7 +228,7 @@ void PageAchievement::CallReward(bool granted) {
   // Saved at once: a game closed right after the video keeps the coins it paid for.
   Modules::SaveCoin();
   write(textCoin, Modules::totalCoin);
-  countUp(textHighCoin, 2.0f * float(Modules::coinPlayer));
+  CountUpTo(textHighCoin.get(), 2.0f * float(Modules::coinPlayer));
   cancelInvoke("BlinkDoubleCoin");
   setDoubleCoinColors(false);
   if (doubleCoin) doubleCoin->setInteractable(false);

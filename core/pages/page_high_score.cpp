@@ -38,12 +38,7 @@ void PageHighScore::ChangeAllLanguage() {
 
 void PageHighScore::CallStart() {
   ChangeAllLanguage();
-  if (textHighScore) {
-    if (auto* effect = textHighScore->gameObject().getComponent<EffectUpScore>())
-      effect->StartEffect(Modules::totalScore);
-    else
-      textHighScore->setText(std::to_string(std::llround(Modules::totalScore)));
-  }
+  CountUpTo(textHighScore.get(), Modules::totalScore);
   eng::World& world = gameObject().world();
   // The copy's shadow is its own child, so it goes with it.
   if (myHero) world.destroy(myHero.get());
