@@ -14,6 +14,8 @@
 #include "localisation/all_languages.h"
 #include "progression/catalogue.h"
 #include "progression/page_shop_items.h"
+#include "bridges/social/facebook_controller.h"
+#include "engine/social/social.h"
 #include "runner/hero_controller.h"
 
 ENG_REGISTER(PageAchievement) {
@@ -163,6 +165,7 @@ void PageAchievement::CallStart() {
   showHero(afterRun);
   Modules::showScorePlay = false;
   showLoadingPanels();
+  ShowFriends();
   if (resultsShown()) {
     statusPost = false;
     startRoutine(PostScore());
@@ -244,13 +247,30 @@ void PageAchievement::setTabs(Tab friends, Tab country, Tab world, Tab race) {
     if (container && tab != Tab::keep) container->setActive(tab == Tab::show);
 }
 
-void PageAchievement::ButtonTopFacebookClick() { setTabs(Tab::show, Tab::hide, Tab::keep, Tab::hide); }
+void PageAchievement::ButtonTopFacebookClick() {
+  setTabs(Tab::show, Tab::hide, Tab::keep, Tab::hide);
+  ShowFriends();
+}
 void PageAchievement::ButtonTopCountryClick() { setTabs(Tab::hide, Tab::show, Tab::keep, Tab::hide); }
 void PageAchievement::ButtonTopWorldClick() { setTabs(Tab::hide, Tab::hide, Tab::show, Tab::keep); }
 void PageAchievement::ButtonTopMultiplayerClick() { setTabs(Tab::hide, Tab::hide, Tab::keep, Tab::show); }
 
-// The social network is not there yet: the button only answers with its sound.
-void PageAchievement::ButtonLoginFacebook() { Modules::PlayAudioClipFree(Modules::audioButton, false); }
+void PageAchievement::ButtonLoginFacebook() {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  if (FacebookController* social = FacebookController::Current()) social->FBlogin();
+}
+
+void PageAchievement::ShowFriends() {
+  const bool loggedIn = eng::social::isLoggedIn();
+  if (panelFBLogin && loggedIn) panelFBLogin->setActive(false);
+  if (panelLoadingA && loggedIn && !friendBoard_) showLoading(panelLoadingA.get());
+  FacebookController* social = FacebookController::Current();
+  if (!social || !parentListFriend) return;
+  // The board goes into the tab's clipped area under the player's own row.
+  eng::GameObject* area = parentListFriend->findChild("Board");
+  if (social->MountBoard(area ? area : parentListFriend.get(), pointListFriend, panelFBLogin.get(), panelLoadingA.get()))
+    friendBoard_ = true;
+}
 
 void PageAchievement::ButtonPlayClick() { page_return::Play(Modules::containAchievement.get()); }
 
@@ -275,5 +295,10 @@ void PageAchievement::onDisable() {
 void PageAchievement::update() {
   // The page is its root, the camera's parent: other pages are its siblings.
   const eng::GameObject* root = gameObject().parent();
-  if (backKey_.WentDown(root ? *root : gameObject())) ButtonGoHomeClick();
+  if (backKey_.WentDown(root ? *root : gameObject())) {
+    ButtonGoHomeClick();
+    return;
+  }
+  // The friend board is finished by the social network whenever its answers come.
+  if (parentListFriend && parentListFriend->activeSelf()) ShowFriends();
 }

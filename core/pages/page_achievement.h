@@ -62,6 +62,9 @@ class PageAchievement : public ScoreRequester {
   void ButtonTopWorldClick();
   void ButtonTopMultiplayerClick();
   void ButtonLoginFacebook();
+  // The friends tab: the login prompt while logged out, else the social network's friend board
+  // once it is finished (loading until then).
+  void ShowFriends();
   void DoubleCoins();
   void CallReward(bool granted);
   void BlinkDoubleCoin();
@@ -94,4 +97,5 @@ class PageAchievement : public ScoreRequester {
   DialogBackKey backKey_;
   bool rewardOpen_ = false;
   bool heroAfterRun_ = false;
+  bool friendBoard_ = false;  // the social network's board stands in the friends tab
 };

@@ -104,6 +104,8 @@ ENG_REGISTER(PageMainGame) {
       .method("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick)
       .method("ButtonShopClick", &PageMainGame::ButtonShopClick)
       .method("ButtonRankingClick", &PageMainGame::ButtonRankingClick)
+      .method("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook)
+      .method("ButtonInviteFacebook", &PageMainGame::ButtonInviteFacebook)
       .method("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage)
       .method("ButtonHeroClick", &PageMainGame::ButtonHeroClick)
       .method("InputButtonDown", &PageMainGame::InputButtonDown)

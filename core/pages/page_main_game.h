@@ -205,6 +205,7 @@ class PageMainGame : public eng::Behaviour {
   void ButtonShopClick();
   // The results page with the player's totals.
   void ButtonRankingClick();
+  void ButtonShareFacebook();
   void ButtonInviteFacebook();
   void ChangeAllLanguage();
 
