@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bridges/recorder_dump.h"
 #include "core/behaviours/dev_aids.h"
 #include "core/hub/modules.h"
 #include "core/hud/panels_dump.h"
@@ -106,6 +107,7 @@ eng::GameSetup velloranSetup() {
     if (std::string error; !ApplyLocationOptions(app, error)) eng::log::error("{}; location stays off", error);
     StartScoreServiceLink(app);
     AddProgressionDump(app.dump());
+    AddRecorderDump(app.dump());
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
         "reward", [] { return DumpReward(); }, {}, CallReward);

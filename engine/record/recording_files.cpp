@@ -22,7 +22,10 @@ std::string fileUrl(const std::filesystem::path& path) {
   for (const unsigned char c : absolute.string()) {
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
                        c == '.' || c == '_' || c == '~' || c == '/';
-    url += plain ? std::string(1, char(c)) : fmt::format("%{:02X}", c);
+    if (plain)
+      url.push_back(char(c));
+    else
+      url += fmt::format("%{:02X}", c);
   }
   return url;
 }

@@ -27,6 +27,10 @@ RecordingService::~RecordingService() {
   // A recording still going when the game ends is closed properly: the worker finishes every job
   // before its thread stops.
   if (state_ != RecordingState::idle) end();
+  // Nobody is told any more, but the log still says how the last jobs ended.
+  listeners_.clear();
+  toGreet_.clear();
+  settle();
   if (gActive == this) gActive = nullptr;
 }
 
