@@ -1,5 +1,7 @@
 #include "engine/record/encode_worker.h"
 
+#include <pthread.h>
+
 #include <system_error>
 
 #include "engine/record/metadata_remux.h"
@@ -82,6 +84,7 @@ void EncodeWorker::report(WorkerEvent event) {
 }
 
 void EncodeWorker::run() {
+  pthread_setname_np(pthread_self(), "video-encoder");
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

@@ -58,6 +58,8 @@ bool RecordingService::start() {
   started_ = false;
   pausedFor_ = 0.0;
   lastPts_ = -1;
+  duePts_ = -1;
+  asidePts_ = -1;
   dropped_ = 0;
   haveFirstFrame_ = false;
   log::info("recording {} x {} to {}", size_.x, size_.y, file_.string());
@@ -84,8 +86,20 @@ bool RecordingService::stop() {
   return true;
 }
 
+void RecordingService::readAsideFrame() {
+  if (asidePts_ < 0) return;
+  grabber_.capture(asideFbo_, size_, asidePts_);
+  asidePts_ = -1;
+}
+
 void RecordingService::end() {
-  grabber_.collect([this](const std::uint8_t* p, glm::ivec2 s, std::int64_t pts) { keepFrame(p, s, pts); }, true);
+  const auto keep = [this](const std::uint8_t* p, glm::ivec2 s, std::int64_t pts) { keepFrame(p, s, pts); };
+  readAsideFrame();
+  grabber_.collect(keep, true);
+  // Called between frames: the screen still holds the last frame drawn.
+  if (duePts_ >= 0) grabber_.capture(host_.screen().id(), size_, duePts_);
+  duePts_ = -1;
+  grabber_.collect(keep, true);
   worker_.finish();
   state_ = RecordingState::idle;
   if (dropped_ > 0) log::warning("recording: {} frames left out while the encoder was behind", dropped_);
@@ -109,12 +123,21 @@ void RecordingService::keepFrame(const std::uint8_t* rgba, glm::ivec2 size, std:
   worker_.encode(buffer, pts);
 }
 
+void RecordingService::animate() {
+  if (state_ == RecordingState::idle) return;
+  if (duePts_ < 0 || host_.screen().size() != size_) return;
+  readAsideFrame();
+  grabber_.collect([this](const std::uint8_t* p, glm::ivec2 s, std::int64_t pts) { keepFrame(p, s, pts); });
+  asideFbo_ = host_.setScreenAside().id();
+  asidePts_ = duePts_;
+  duePts_ = -1;
+}
+
 void RecordingService::draw() {
   if (state_ == RecordingState::idle) return;
-  const auto keep = [this](const std::uint8_t* p, glm::ivec2 s, std::int64_t pts) { keepFrame(p, s, pts); };
-  grabber_.collect(keep);
   const glm::ivec2 size = host_.screenSize();
   if (size != size_) {
+    duePts_ = -1;  // drawn at the new size: not part of this video
     end();
     log::warning("recording ended: the window changed size from {} x {} to {} x {}; what was recorded is kept in {}",
                  size_.x, size_.y, size.x, size.y, file_.string());
@@ -128,7 +151,7 @@ void RecordingService::draw() {
   }
   const auto pts = std::int64_t(std::floor(videoSeconds() * VideoEncoder::kFramesPerSecond + 1e-6));
   if (pts <= lastPts_) return;
-  grabber_.capture(host_.screen().id(), size_, pts);
+  duePts_ = pts;
   lastPts_ = pts;
 }
 

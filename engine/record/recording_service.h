@@ -1,7 +1,10 @@
 #pragma once
-// Internal: the recording service on a host that draws. After each frame is drawn it starts
-// reading the frame back (when the video's next thirtieth of a second has come) and picks up
-// the frames read earlier, handing them to the encoding worker. It owns the recording's state;
+// Internal: the recording service on a host that draws. After each frame is drawn it decides
+// whether the frame starts the video's next thirtieth of a second. Such a frame is set aside
+// before the next one is drawn (the host gives the next frame another framebuffer) and read back
+// when the next due frame is set aside, two frames or more later, long after the card finished
+// it: reading it at once would make the game wait for the card. The frames read are handed to
+// the encoding worker. It owns the recording's state;
 // the worker owns the encoder and the files.
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +35,9 @@ class RecordingService final : public System {
   static RecordingService* active();
 
   void dispatchInput() override;
+  // Before the frame is drawn: when the last frame drawn is due, reads back the one set aside
+  // before it and sets the new one aside.
+  void animate() override;
   void draw() override;
 
   bool ready() const { return ready_; }
@@ -54,6 +60,8 @@ class RecordingService final : public System {
  private:
   double videoSeconds() const;
   void keepFrame(const std::uint8_t* rgba, glm::ivec2 size, std::int64_t pts);
+  // Starts reading back the frame set aside, if there is one.
+  void readAsideFrame();
   // Ends the recording: the frames read so far are encoded and the file closed.
   void end();
   void deliver(const WorkerEvent& event);
@@ -77,6 +85,9 @@ class RecordingService final : public System {
   double pausedFor_ = 0.0;   // seconds spent paused so far
   double pausedAt_ = 0.0;
   std::int64_t lastPts_ = -1;
+  std::int64_t duePts_ = -1;    // the frame on the screen is this video frame; -1: not due
+  std::int64_t asidePts_ = -1;  // the frame set aside is this video frame; -1: none
+  unsigned asideFbo_ = 0;
   std::int64_t dropped_ = 0;
   Image firstFrame_;
   bool haveFirstFrame_ = false;

@@ -18,7 +18,7 @@ AVDictionary* encoderOptions() {
   AVDictionary* options = nullptr;
   av_dict_set(&options, "preset", "ultrafast", 0);
   av_dict_set(&options, "tune", "zerolatency", 0);
-  av_dict_set(&options, "threads", "2", 0);
+  av_dict_set(&options, "threads", "1", 0);
   return options;
 }
 

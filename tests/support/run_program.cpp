@@ -1,5 +1,6 @@
 #include "tests/support/run_program.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,14 +22,17 @@ std::optional<std::filesystem::path> findOnPath(const std::string& name) {
   return std::nullopt;
 }
 
-ProgramRun runProgram(const std::vector<std::string>& args, const std::filesystem::path& workingDir) {
+ProgramRun runProgram(const std::vector<std::string>& args, const std::filesystem::path& workingDir, bool withErrors) {
   ProgramRun run;
   int ends[2];
   if (args.empty() || ::pipe(ends) != 0) return run;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], 2);
+  if (withErrors)
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 2);
+  else
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, ends[0]);
   if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
   std::vector<std::string> copies = args;

@@ -16,9 +16,10 @@ std::optional<VideoFacts> probeVideo(const std::filesystem::path& file, std::str
     return std::nullopt;
   }
   const ProgramRun run = runProgram({ffprobe->string(), "-v", "error", "-count_frames", "-print_format", "json",
-                                     "-show_streams", "-show_format", file.string()});
+                                     "-show_streams", "-show_format", file.string()},
+                                    {}, false);
   if (run.exitCode != 0) {
-    error = "ffprobe cannot read " + file.string() + ": " + run.output;
+    error = "ffprobe cannot read " + file.string();
     return std::nullopt;
   }
   const auto json = nlohmann::json::parse(run.output, nullptr, false);
