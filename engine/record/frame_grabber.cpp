@@ -1,7 +1,6 @@
 #include "engine/record/frame_grabber.h"
 
 #include <algorithm>
-#include <string>
 
 #include <epoxy/gl.h>
 
@@ -16,26 +15,7 @@ FrameGrabber::Slot* FrameGrabber::oldestInFlight() {
   return oldest;
 }
 
-bool FrameGrabber::readsDirectly() {
-  if (direct_ < 0) {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string renderer = name ? name : "";
-    direct_ = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
-  }
-  return direct_ == 1;
-}
-
 void FrameGrabber::capture(unsigned fbo, glm::ivec2 size, std::int64_t stamp) {
-  if (readsDirectly()) {
-    held_.resize(std::size_t(size.x) * std::size_t(size.y) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, held_.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    heldSize_ = size;
-    heldStamp_ = stamp;
-    return;
-  }
   Slot* slot = nullptr;
   for (Slot& s : slots_)
     if (!s.fence) slot = &s;
@@ -71,10 +51,6 @@ void FrameGrabber::pickUp(Slot& slot, const Sink& sink) {
 }
 
 void FrameGrabber::collect(const Sink& sink, bool all) {
-  if (heldStamp_ >= 0) {
-    sink(held_.data(), heldSize_, heldStamp_);
-    heldStamp_ = -1;
-  }
   while (Slot* slot = oldestInFlight()) {
     const bool everySlotBusy = std::none_of(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.fence; });
     const GLuint64 wait = (all || everySlotBusy) ? GL_TIMEOUT_IGNORED : 0;
@@ -85,7 +61,6 @@ void FrameGrabber::collect(const Sink& sink, bool all) {
 }
 
 void FrameGrabber::release() {
-  heldStamp_ = -1;
   for (Slot& s : slots_) {
     if (s.fence) glDeleteSync(static_cast<GLsync>(s.fence));
     if (s.buffer) glDeleteBuffers(1, &s.buffer);

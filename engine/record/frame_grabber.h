@@ -1,15 +1,10 @@
 #pragma once
 // Internal: reads drawn frames back from the graphics card without waiting for it. Each capture
 // starts a copy into a pixel buffer object with a fence behind it; a copy is picked up once its
-// fence has passed, one or two frames later. Only when every buffer is still in flight does
-// picking up wait for the oldest. A software renderer (Mesa's llvmpipe) is the exception: there
-// the copy into a buffer object waits for everything drawn since, while a frame that is finished
-// is plain memory, so the frame (which the caller only captures once it is finished) is read at
-// once.
+// fence has passed. Only when every buffer is still in flight does picking up wait for the oldest.
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -32,9 +27,6 @@ class FrameGrabber {
   // Forgets copies in flight and lets the buffers go.
   void release();
 
-  // Whether frames are read at once rather than through buffer objects (the renderer is software).
-  bool readsDirectly();
-
  private:
   struct Slot {
     unsigned buffer = 0;
@@ -49,11 +41,7 @@ class FrameGrabber {
   void pickUp(Slot& slot, const Sink& sink);
   std::array<Slot, kSlots> slots_{};
   std::uint64_t next_ = 0;
-  int direct_ = -1;  // -1 until the renderer is known
-  // The frame read at once, until it is collected.
-  std::vector<std::uint8_t> held_;
-  glm::ivec2 heldSize_{0};
-  std::int64_t heldStamp_ = -1;
+
 };
 
 }  // namespace eng::detail

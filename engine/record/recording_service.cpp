@@ -95,7 +95,6 @@ void RecordingService::readAsideFrame() {
 void RecordingService::end() {
   const auto keep = [this](const std::uint8_t* p, glm::ivec2 s, std::int64_t pts) { keepFrame(p, s, pts); };
   readAsideFrame();
-  grabber_.collect(keep, true);
   // Called between frames: the screen still holds the last frame drawn.
   if (duePts_ >= 0) grabber_.capture(host_.screen().id(), size_, duePts_);
   duePts_ = -1;
