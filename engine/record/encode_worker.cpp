@@ -141,20 +141,19 @@ void EncodeWorker::doJob(Finish&) {
     report({WorkerEvent::Kind::failed, false, error, file_});
 }
 
+void EncodeWorker::reportWritten(bool written, WorkerEvent::Kind kind, const std::string& error,
+                                 const std::filesystem::path& file) {
+  report(written ? WorkerEvent{kind, true, {}, file} : WorkerEvent{WorkerEvent::Kind::notWritten, false, error, file});
+}
+
 void EncodeWorker::doJob(Thumbnail& job) {
   std::string error;
-  if (writePng(job.file, job.picture, error))
-    report({WorkerEvent::Kind::thumbnailWritten, true, {}, job.file});
-  else
-    report({WorkerEvent::Kind::notWritten, false, error, job.file});
+  reportWritten(writePng(job.file, job.picture, error), WorkerEvent::Kind::thumbnailWritten, error, job.file);
 }
 
 void EncodeWorker::doJob(Tag& job) {
   std::string error;
-  if (writeVideoTags(job.file, job.tags, error))
-    report({WorkerEvent::Kind::tagged, true, {}, job.file});
-  else
-    report({WorkerEvent::Kind::notWritten, false, error, job.file});
+  reportWritten(writeVideoTags(job.file, job.tags, error), WorkerEvent::Kind::tagged, error, job.file);
 }
 
 }  // namespace eng::detail

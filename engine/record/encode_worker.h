@@ -74,6 +74,8 @@ class EncodeWorker {
   void doJob(Thumbnail&);
   void doJob(Tag&);
   void report(WorkerEvent event);
+  // The side job's event, or `notWritten` with the error.
+  void reportWritten(bool written, WorkerEvent::Kind kind, const std::string& error, const std::filesystem::path& file);
   void giveBack(std::vector<std::uint8_t>* buffer);
 
   std::mutex mutex_;
