@@ -220,6 +220,8 @@ class PageMainGame : public eng::Behaviour {
   void ButtonStopRecord();
   // `myButton`: the path of the share button that was used, disabled when there is nothing to share.
   void ButtonUploadVideo(const std::string& myButton);
+  // A recording the service ended by itself (a full disk, the window resized) shows as stopped.
+  void ShowRecordingEnded();
 
   // --- touch and keys (page_main_game_input.cpp)
   void InputButtonDown();

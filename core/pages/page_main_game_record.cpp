@@ -13,10 +13,17 @@ void colourIcon(eng::Picture* icon, const glm::vec4& colour) {
 }
 }  // namespace
 
+void PageMainGame::ShowRecordingEnded() {
+  if (statusRecord == 0 || eng::Recording::state() != eng::RecordingState::idle) return;
+  colourIcon(imgRecordIcon.get(), colorRecordStop);
+  statusRecord = 0;
+}
+
 void PageMainGame::ButtonRecord() {
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   Recorder* recorder = Recorder::Instance;
   if (!recorder) return;
+  ShowRecordingEnded();
   switch (statusRecord) {
     case 0:
       if (!recorder->StartRecord()) return;
@@ -35,6 +42,7 @@ void PageMainGame::ButtonRecord() {
 }
 
 void PageMainGame::ButtonStopRecord() {
+  ShowRecordingEnded();
   Recorder* recorder = Recorder::Instance;
   if (!recorder || !recorder->StopRecord()) return;
   colourIcon(imgRecordIcon.get(), colorRecordStop);

@@ -1,6 +1,7 @@
 // The recorder in the real game on the offscreen host: a scripted run recorded through the record
 // button is a video that ffprobe reads at the window's size and for the seconds of game time it
-// covered, a share writes the game's name and score into it, and a crash stops the recording.
+// covered, a share writes the game's name and score into it, a video that cannot be written ends
+// the recording without stopping the run, and a crash stops the recording.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -71,6 +72,20 @@ TEST_F(RecorderOffscreen, ThreeSecondsOfARunBecomeAVideoThatTheShareTagsAndHands
   const std::string opened = shared["device"]["lastOpenedUrl"].get<std::string>();
   EXPECT_EQ(opened.rfind("file://", 0), 0u) << opened;
   EXPECT_NE(opened.find("/recordings"), std::string::npos) << "the share opens the recordings' folder: " << opened;
+  ASSERT_TRUE(shared["recorder"]["thumbnail"].is_string()) << "no thumbnail was written";
+  std::filesystem::path thumbnail = shared["recorder"]["thumbnail"].get<std::string>();
+  std::filesystem::path video = shared["recorder"]["lastFile"].get<std::string>();
+  EXPECT_EQ(thumbnail, video.replace_extension(".png")) << "the thumbnail lies beside its video";
+  EXPECT_TRUE(std::filesystem::exists(thumbnail.is_absolute() ? thumbnail : data_ / thumbnail));
+}
+
+TEST_F(RecorderOffscreen, AVideoThatCannotBeWrittenEndsTheRecordingAndTheButtonShowsIt) {
+  std::ofstream(data_ / "recordings") << "in the way";
+  play("recorder_unwritable.script");
+  if (IsSkipped()) return;
+  std::ifstream log(data_ / "velloran.log");
+  const std::string text{std::istreambuf_iterator<char>(log), {}};
+  EXPECT_NE(text.find("recording ended: cannot write"), std::string::npos) << text;
 }
 
 TEST_F(RecorderOffscreen, ACrashStopsTheRecording) {
