@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bridges/recorder_dump.h"
 #include "bridges/social/social_settings.h"
 #include "core/behaviours/dev_aids.h"
 #include "core/hub/modules.h"
@@ -110,6 +111,7 @@ eng::GameSetup velloranSetup() {
     StartScoreServiceLink(app);
     ConfigureSocial(app);
     AddProgressionDump(app.dump());
+    AddRecorderDump(app.dump());
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
         "reward", [] { return DumpReward(); }, {}, CallReward);
