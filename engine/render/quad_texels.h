@@ -1,7 +1,7 @@
 #pragma once
 // Internal: what an interface quad reads from its texture, worked out from its corners and
-// texture coordinates, so the interface pass can read less. On the software renderer texture
-// reads are most of what an interface's pixels cost.
+// texture coordinates, so the interface pass can read less: on the software renderer a texture
+// read is a large part of what an interface pixel costs.
 #include <glm/glm.hpp>
 #include <optional>
 
