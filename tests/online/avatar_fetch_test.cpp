@@ -4,13 +4,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/render/image_codec.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/sprite.h"
 #include "online/avatar_fetch.h"
 #include "tests/engine/net/local_server.h"
+#include "tests/support/hostile_pictures.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -42,6 +46,11 @@ class AvatarFetch : public ::testing::Test {
     picture_ = app_.world().createObject("Row")->addComponent<eng::Picture>();
   }
   void TearDown() override { gate_.open(); }
+  std::string logText() const {
+    std::stringstream text;
+    text << std::ifstream(app_.dataDir() / "velloran.log").rdbuf();
+    return text.str();
+  }
   // A tenth of a second more, for a sent answer to reach the game.
   auto settled() {
     return [n = 0]() mutable { return ++n > 20; };
@@ -104,6 +113,36 @@ TEST_F(AvatarFetch, APictureLateForItsRowOrPageGoesNowhere) {
   framesUntil(settled());
   row->gameObject().setActive(true);
   EXPECT_EQ(row->sprite(), nullptr);
+}
+
+TEST_F(AvatarFetch, AHostilePictureIsRefusedWithALogLineAndTheRowKeepsItsPicture) {
+  const struct {
+    const char* path;
+    std::vector<std::uint8_t> bytes;
+    const char* logged;
+  } cases[] = {
+      {"/huge.png", eng::testing::pngClaiming(100000, 100000), "100000 x 100000 pixels is larger than allowed"},
+      {"/cut.png", eng::testing::firstHalf(eng::testing::plainPng(300, 300)), "broken PNG picture"},
+      {"/bomb.jpg", eng::testing::progressiveJpeg(256, 3), "more than 100 scans"},
+  };
+  for (const auto& c : cases) {
+    const std::string body(c.bytes.begin(), c.bytes.end());
+    server_.server().Get(c.path, [body](const httplib::Request&, httplib::Response& res) {
+      res.set_content(body, "application/octet-stream");
+    });
+  }
+  auto face = std::make_shared<eng::Image>();
+  face->resize(4, 4, 4);
+  const auto held = eng::spriteFromImage(face, {0, 0}, {4, 4}, "default");
+  for (const auto& c : cases) {
+    picture_->setSprite(held);
+    owner_->startRoutine(FetchAvatar(server_.url(c.path), picture_, true));
+    framesUntil([&] { return logText().find(c.logged) != std::string::npos; });
+    EXPECT_NE(logText().find(std::string("the picture at ") + server_.url(c.path) + " is refused: "), std::string::npos)
+        << c.path;
+    EXPECT_NE(logText().find(c.logged), std::string::npos) << c.path;
+    EXPECT_EQ(picture_->sprite(), held) << c.path << ": the row keeps the picture it had";
+  }
 }
 
 }  // namespace
