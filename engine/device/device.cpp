@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/device/launch.h"
 #include "engine/prefs/safe_file.h"
 
 namespace eng {
@@ -378,7 +379,14 @@ void Device::setFakeLocationFailure() {
 
 void Device::openUrl(std::string_view url) {
   state().lastUrl = std::string(url);
-  log::info("device: open url {} asked (stand-in: not opened)", url);
+  if (!state().config.openAddresses) {
+    log::info("device: open {} asked (a scripted run opens nothing)", url);
+    return;
+  }
+  if (std::string error; !launchDetached({"xdg-open", std::string(url)}, error))
+    log::warning("device: {} could not be opened ({}); open it by hand", url, error);
+  else
+    log::info("device: opened {}", url);
 }
 
 const std::string& Device::lastOpenedUrl() { return state().lastUrl; }
