@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/device/browser_follow.h"
 #include "engine/device/launch.h"
 #include "engine/prefs/safe_file.h"
 
@@ -379,6 +380,10 @@ void Device::setFakeLocationFailure() {
 
 void Device::openUrl(std::string_view url) {
   state().lastUrl = std::string(url);
+  if (browserFollows()) {
+    followAddress(url);
+    return;
+  }
   if (!state().config.openAddresses) {
     log::info("device: open {} asked (a scripted run opens nothing)", url);
     return;
