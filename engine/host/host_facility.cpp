@@ -14,6 +14,8 @@ namespace {
 class HostSystem : public System {
  public:
   explicit HostSystem(World& world) : world_(world) {}
+  // The activity goes with the app, while the world and the game's statics it may touch still stand.
+  ~HostSystem() override { resetHost(); }
   void dispatchInput() override {
     deliverHostMessages(world_);
     HostActivity* activity = hostActivity();
