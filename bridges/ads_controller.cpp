@@ -64,7 +64,10 @@ void ADSController::HideBanner() {
   if (bannerView) bannerView->hide();
 }
 
-void ADSController::DestroyBanner() { bannerView.reset(); }
+void ADSController::DestroyBanner() {
+  HideBanner();
+  bannerView.reset();
+}
 
 // --- interstitial -------------------------------------------------------------------------------
 
@@ -119,7 +122,10 @@ void ADSController::HideNativeExpress() {
   if (nativeExpressAdView) nativeExpressAdView->hide();
 }
 
-void ADSController::DestroyNativeExpress() { nativeExpressAdView.reset(); }
+void ADSController::DestroyNativeExpress() {
+  HideNativeExpress();
+  nativeExpressAdView.reset();
+}
 
 // --- rewarded video -----------------------------------------------------------------------------
 

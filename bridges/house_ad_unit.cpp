@@ -18,7 +18,9 @@ HouseAdUnit::HouseAdUnit(HouseAdKind kind, std::string unitId, HouseAdEvents eve
 
 HouseAdUnit::~HouseAdUnit() {
   HouseScreens::Untrack(this);
-  hide();
+  // The screen may be going with the scene: only its answer, which would reach this unit, goes.
+  HouseScreens* screens = HouseScreens::Existing();
+  if (HousePanel* screen = showing_ && screens ? screens->PanelFor(kind_) : nullptr) screen->Forget();
 }
 
 HousePanel* HouseAdUnit::panel() const {

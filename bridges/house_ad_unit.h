@@ -29,7 +29,8 @@ class HouseAdUnit {
   bool isShowing() const { return showing_; }
 
   void load();
-  // Interstitials and videos open their screen once loaded; banners and cards show and hide.
+  // Interstitials and videos open their screen once loaded; banners and cards show and hide. A
+  // unit dropped while its screen is up leaves the screen to be closed by the player.
   void show();
   void hide();
   // Moves the load on by real seconds (the host's screens call it every frame).

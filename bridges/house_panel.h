@@ -30,8 +30,11 @@ class HousePanel : public eng::Behaviour {
   void ButtonClose();
   // The quit confirmation's yes.
   void ButtonConfirm();
-  // Takes the screen away without an answer (its ad was hidden or dropped).
+  // Takes the screen away without an answer (its ad was hidden).
   void Dismiss();
+  // Keeps the screen up but drops its answer (its ad is gone); touches nothing else, so it is safe
+  // while the scene is being torn down.
+  void Forget() { onClosed_ = nullptr; }
   void update() override;
 
  private:
