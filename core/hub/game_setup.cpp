@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bridges/bridges_setup.h"
+#include "bridges/recorder_dump.h"
 #include "bridges/social/social_settings.h"
 #include "core/behaviours/dev_aids.h"
 #include "core/hub/modules.h"
@@ -10,6 +11,7 @@
 #include "core/behaviours/scene_aids_dump.h"
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
+#include "core/pages/page_achievement_dump.h"
 #include "engine/base/log.h"
 #include "localisation/all_languages.h"
 #include "localisation/languages_dump.h"
@@ -112,6 +114,7 @@ eng::GameSetup velloranSetup() {
     StartBridges(app);
     ConfigureSocial(app);
     AddProgressionDump(app.dump());
+    AddRecorderDump(app.dump());
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
         "reward", [] { return DumpReward(); }, {}, CallReward);
@@ -119,6 +122,7 @@ eng::GameSetup velloranSetup() {
         "heroPage", [] { return DumpHeroPage(); }, {}, CallHeroPage);
     app.dump().addSection(
         "shop", [] { return DumpShop(); }, {}, CallShop);
+    app.dump().addSection("results", [] { return DumpResults(); });
     app.dump().addSection("cooldown", [] { return DumpCooldown(); });
     app.dump().addSection(
         "box", [] { return DumpBox(); }, {}, CallBox);
