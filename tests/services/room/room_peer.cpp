@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/room/enet_init.h"
+#include "services/room/socket_buffers.h"
 
 namespace room::testing {
 
@@ -12,7 +13,10 @@ RoomPeer::RoomPeer(Pump pump) : pump_(std::move(pump)) {
   std::string error;
   initEnet(error);
   host_ = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
-  if (host_) host_->maximumPacketSize = kMaxEnetPacketBytes;
+  if (!host_) return;
+  host_->maximumPacketSize = kMaxEnetPacketBytes;
+  // A test peer may take a burst from the server all at once.
+  widenSocketBuffers(*host_);
 }
 
 RoomPeer::~RoomPeer() {
