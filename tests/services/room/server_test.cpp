@@ -40,6 +40,12 @@ class RoomServerTest : public ::testing::Test {
     return m;
   }
 
+  static Message creation(std::uint16_t view, std::string templateName) {
+    Message m = request(Type::createObject, std::move(templateName));
+    m.view = view;
+    return m;
+  }
+
   static Message callOf(Target target, std::string method, std::string arg = {}) {
     Message m = request(Type::call, std::move(method));
     m.view = 1;
@@ -232,18 +238,14 @@ TEST_F(RoomServerTest, ObjectsBelongToTheirCreatorWhoAloneStreamsThem) {
   auto joiner = player();
   pair(*host, *joiner);
 
-  Message create = request(Type::createObject, "PreSyncServer");
-  create.view = 1001;
-  host->send(create);
+  host->send(creation(1001, "PreSyncServer"));
   auto made = joiner->expect(Type::objectCreated);
   ASSERT_TRUE(made);
   EXPECT_EQ(made->actor, 1);
   EXPECT_EQ(made->text, "PreSyncServer");
   ASSERT_TRUE(host->expect(Type::objectCreated));
 
-  Message stolen = request(Type::createObject, "PreSyncClient");
-  stolen.view = 1002;  // the host's range
-  joiner->send(stolen);
+  joiner->send(creation(1002, "PreSyncClient"));  // the host's range
   EXPECT_TRUE(host->quiet(Type::objectCreated));
   EXPECT_EQ(linesWith("outside player 2's range"), 1);
 
@@ -280,9 +282,7 @@ TEST_F(RoomServerTest, AMegabyteThatArrivesWhileTheServerIsBusyIsAllRelayed) {
   auto host = player();
   auto joiner = player();
   pair(*host, *joiner);
-  Message create = request(Type::createObject, "PreSyncServer");
-  create.view = 1001;
-  host->send(create);
+  host->send(creation(1001, "PreSyncServer"));
   ASSERT_TRUE(joiner->expect(Type::objectCreated));
 
   // Sent while the server is not serving: everything waits in its socket.
