@@ -14,6 +14,7 @@
 #include "localisation/all_languages.h"
 #include "progression/catalogue.h"
 #include "progression/page_shop_items.h"
+#include "bridges/ad_controller.h"
 #include "bridges/social/facebook_controller.h"
 #include "engine/social/social.h"
 #include "runner/hero_controller.h"
@@ -284,7 +285,10 @@ void PageAchievement::ButtonShopClick() {
   if (PageShopItems* shop = PageShopItems::Current()) shop->CallStart();
 }
 
-void PageAchievement::onEnable() { backKey_.Shown(); }
+void PageAchievement::onEnable() {
+  backKey_.Shown();
+  ADController::instance().OnPanelCha();
+}
 
 void PageAchievement::onDisable() {
   // The page's delayed calls end with it; a post in flight still finishes and settles its counters.
