@@ -22,6 +22,8 @@ class Input {
   bool pointerWentUp() const { return wentUp_; }
   glm::vec2 pointerPosition() const { return position_; }
   bool keyWentDown(Key key) const { return keys_[int(key)]; }
+  // A screen over the game (the host's) that took the key this frame hides it from the game.
+  void takeKey(Key key) { keys_[int(key)] = false; }
 
   // A widget that took the pointer this frame hides it from the full-screen touch surface.
   void claimPointer() { claimed_ = true; }

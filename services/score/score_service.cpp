@@ -211,9 +211,9 @@ class ScoreService::State {
 
   void route(const std::string& path, std::string failureBody, Handler handler) {
     server_.Post(path, [this, handler, failureBody](const httplib::Request& req, httplib::Response& res) {
-      // Closing a service that never opened its database (stopped during open(), or open()
-      // failed) still answers the requests already waiting on its socket.
-      if (!opened_) return answer(res, 503, failureBody, "the service is not open");
+      // A stop before the database is open still listens for a moment to close the socket; a
+      // request queued by then must not reach a store that does not exist yet.
+      if (!opened_) return answer(res, 503, failureBody, "the service is not open yet");
       try {
         handler(Form::parse(req.body), res);
       } catch (const std::exception& error) {
@@ -292,11 +292,11 @@ class ScoreService::State {
   httplib::Server server_;
   std::unique_ptr<Database> database_;
   std::unique_ptr<GroupWriter> writer_;
+  std::atomic<bool> opened_ = false;
   std::unique_ptr<ReaderPool> readers_;
   std::size_t missions_ = 0;
   std::size_t challenges_ = 0;
 
-  std::atomic<bool> opened_ = false;
   std::mutex lifecycle_;
   bool bound_ = false;
   bool serving_ = false;
@@ -315,6 +315,10 @@ void configureServer(httplib::Server& server) {
   server.set_read_timeout(5, 0);
   server.set_write_timeout(5, 0);
   server.set_keep_alive_timeout(5);
+  // The library closes a kept-alive connection after 5 requests; each new one pays a handshake,
+  // and a burst of them overflows its listen queue of 5, whose dropped connections wait a second
+  // for the kernel to retry. After 100 a connection still makes room for others in the pool.
+  server.set_keep_alive_max_count(100);
 }
 
 ScoreService::ScoreService(ServiceSettings settings) : state_(std::make_unique<State>(std::move(settings))) {}

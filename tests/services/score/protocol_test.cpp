@@ -263,30 +263,20 @@ TEST(ScoreService, DropsAClientSilentForFiveSeconds) {
   ::close(sock);
 }
 
-TEST(ScoreService, ARequestWaitingWhenAnUnopenedServiceStopsIsRefused) {
-  ServiceSettings settings;
-  settings.database = (eng::testing::freshTempDir("unopened") / "scores.sqlite").string();
-  settings.catalogue = sampleCatalogue();
-  ScoreService service(settings);
+TEST(ScoreService, APostQueuedBeforeTheDatabaseOpensIsRefusedWhenTheServiceStops) {
+  // The game can quit while its embedded service is still opening the database: the stop then
+  // listens a moment to close the socket, and a request already queued must not reach the store.
+  ScoreService service({.database = (eng::testing::freshTempDir("unopened") / "scores.sqlite").string(),
+                        .catalogue = sampleCatalogue()});
   const int port = service.bind("127.0.0.1", 0);
-  // A whole request already on the socket before the service ever opened its database.
-  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  const std::string body = postBody();
-  const std::string request = "POST /PostScoreCorvane.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                              "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                              std::to_string(body.size()) + "\r\n\r\n" + body;
-  ASSERT_EQ(::send(sock, request.data(), request.size(), 0), ssize_t(request.size()));
+  std::vector<Answer> queued(16);
+  std::vector<std::thread> clients;
+  for (Answer& answer : queued)
+    clients.emplace_back([&answer, port] { answer = request(port, "POST", "/PostScoreCorvane.php", postBody()); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   service.stop();
-  std::string answer(256, '\0');
-  const ssize_t got = ::recv(sock, answer.data(), answer.size(), 0);
-  ::close(sock);
-  answer.resize(got > 0 ? std::size_t(got) : 0);
-  EXPECT_EQ(answer.rfind("HTTP/1.1 503", 0), 0u) << answer;
+  for (std::thread& client : clients) client.join();
+  for (const Answer& answer : queued) EXPECT_NE(answer.body, "Done");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ScoreProtocol, ::testing::Values("sqlite", "postgres"),
