@@ -10,6 +10,7 @@
 #include "multiplayer/race_avatars.h"
 #include "multiplayer/room_server_setting.h"
 #include "multiplayer/run_effect_view_enemy.h"
+#include "multiplayer/send_view_enemy_new.h"
 
 namespace {
 NetworkMagnager* gCurrent = nullptr;
@@ -86,8 +87,17 @@ void NetworkMagnager::StartGame() {
   connection.setRoomOpen(false);
   // A stream object made for an earlier opponent of this room serves the next one too.
   if (tranSyncServer && !syncWrite) syncWrite = connection.instantiate(tranSyncServer.name, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+  StartPictures(syncWrite.get(), true);
   syncServerDone_ = true;
   Send("SendSyncServer", room::Target::others);
+}
+
+void NetworkMagnager::StartPictures(eng::GameObject* stream, bool writing) {
+  auto* pictures = stream ? stream->getComponent<SendViewEnemyNew>() : nullptr;
+  if (!pictures) return;
+  pictures->myImage = imageShowLive;
+  pictures->isWriting = writing;
+  pictures->CallStart();
 }
 
 void NetworkMagnager::RaceStartTimeout() {
@@ -185,6 +195,9 @@ void NetworkMagnager::onLeftRoom() {
 }
 
 void NetworkMagnager::onDisconnected(const std::string&) {
-  if (Modules::startViewOnline) Modules::failNow += 1;
+  if (Modules::startViewOnline) {
+    Modules::failNow += 1;
+    Modules::SaveRaceNow();
+  }
   ResetRoom();
 }

@@ -12,6 +12,7 @@
 #include "multiplayer/message_find_opponent.h"
 #include "multiplayer/network_magnager.h"
 #include "multiplayer/race_avatars.h"
+#include "multiplayer/race_pictures.h"
 #include "multiplayer/run_effect_view_enemy.h"
 
 namespace {
@@ -117,9 +118,11 @@ bool NetworkMagnager::SendSyncServer(const eng::net::RoomCall& call) {
   if (syncServerDone_) return Refuse(call, "the handshake is under way");
   syncServerDone_ = true;
   syncRead = FindClone(tranSyncServer);
+  StartPictures(syncRead.get(), false);
   auto& connection = eng::net::roomConnection();
   if (tranSyncClient && !syncWrite)
     syncWrite = connection.instantiate(tranSyncClient.name, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+  StartPictures(syncWrite.get(), true);
   Send("SendSyncClient", room::Target::master);
   return true;
 }
@@ -131,6 +134,7 @@ bool NetworkMagnager::SendSyncClient(const eng::net::RoomCall& call) {
   if (syncClientDone_) return Refuse(call, "a second time");
   syncClientDone_ = true;
   syncRead = FindClone(tranSyncClient);
+  StartPictures(syncRead.get(), false);
   Send("SendStartGame", room::Target::all);
   return true;
 }
@@ -141,6 +145,7 @@ bool NetworkMagnager::SendStartGame(const eng::net::RoomCall& call) {
   cancelInvoke("RaceStartTimeout");
   startedAt_ = wallClockMs();
   result_.clear();
+  race_pictures::Clear();
   if (cameraRender) cameraRender->setActive(true);
   // Each race counts its own result once, however early it ends.
   if (auto* view = Modules::panelViewEnemy ? Modules::panelViewEnemy->getComponent<RunEffectViewEnemy>() : nullptr)

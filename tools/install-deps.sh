@@ -10,6 +10,7 @@ packages=(
   libenet-dev libsqlite3-dev libssl-dev postgresql libpq-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  libjpeg62-turbo-dev
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_dispatch.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/widget_drawing.h"
 #include "engine/ui/widget_root.h"
 #include "engine/ui/widget_tree.h"
@@ -33,6 +34,7 @@ class UiSystem final : public System {
 const FacilityRegistration registerUi{"ui", 25, [](App& app) {
   app.addSystem(std::make_unique<UiSystem>());
   app.scriptHooks().press = [](std::string_view handler) { return pressButtonBoundTo(handler); };
+  app.scriptHooks().type = [](std::string_view name, std::string_view text) { return typeIntoInputNamed(name, text); };
   addOverlayDrawer([](Canvas& canvas) { drawWidgets(canvas); });
 }};
 
