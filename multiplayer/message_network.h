@@ -59,7 +59,6 @@ class MessageNetwork final : public ScoreRequester, public eng::net::RoomListene
   void Hide();
 
   // Room events.
-  void onCreatedRoom() override;
   void onJoinedRoom() override;
   void onCreateRoomFailed(const std::string& reason) override;
   void onJoinRandomFailed(const std::string& reason) override;
@@ -70,17 +69,18 @@ class MessageNetwork final : public ScoreRequester, public eng::net::RoomListene
   std::vector<std::pair<std::string, std::string>> ListedRooms() const;
   std::string QuickMessage() const;
   int RankingRows() const { return rankingRows_; }
+  // A create or join of this dialog waits for the service's answer.
+  bool Asking() const { return asked_; }
 
  protected:
   void OnScoreList(ScoreBoard board, std::optional<std::vector<ScoreRow>> rows) override;
 
  private:
-  bool CheckAndSave(eng::TextInput* input, const glm::vec4& origin, const char* restore, std::string& name,
-                    void (*save)());
+  bool CheckAndSave(eng::TextInput* input, const char* restore, std::string& name, void (*save)());
   void OpenRoomDialog();
 
   DialogBackKey backKey_;
   bool listShown_ = false;
-  bool asked_ = false;  // a create or join of this dialog waits for its answer
+  bool asked_ = false;
   int rankingRows_ = -1;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "multiplayer/message_find_opponent.h"
+#include "multiplayer/message_network.h"
 #include "multiplayer/race_avatars.h"
 #include "multiplayer/room_server_setting.h"
 #include "multiplayer/run_effect_view_enemy.h"
@@ -149,7 +150,8 @@ void NetworkMagnager::ResetRoom() {
 
 void NetworkMagnager::onCreatedRoom() {
   MessageFindOpponent* dialog = FindDialog();
-  if (dialog && dialog->isClose) {
+  const MessageNetwork* lobby = MessageNetwork::Current();
+  if (dialog && dialog->isClose && !(lobby && lobby->Asking())) {
     eng::log::info("race: the search was closed before its room was made; leaving it");
     eng::net::roomConnection().leaveRoom();
     return;

@@ -10,6 +10,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "multiplayer/message_find_opponent.h"
+#include "multiplayer/message_network.h"
+#include "multiplayer/message_room.h"
 #include "multiplayer/network_magnager.h"
 #include "multiplayer/race_avatars.h"
 #include "multiplayer/race_pictures.h"
@@ -153,5 +155,7 @@ bool NetworkMagnager::SendStartGame(const eng::net::RoomCall& call) {
   Modules::startViewOnline = true;
   if (PageMainGame* page = PageMainGame::Current()) page->ClickPlayGame(false);
   if (MessageFindOpponent* dialog = FindDialog()) dialog->Hide();
+  if (MessageNetwork* lobby = MessageNetwork::Current()) lobby->Hide();
+  if (MessageRoom* room = MessageRoom::Current()) room->Hide();
   return true;
 }

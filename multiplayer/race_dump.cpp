@@ -4,6 +4,8 @@
 #include "engine/render/image_codec.h"
 #include "engine/scene/game_object.h"
 #include "multiplayer/message_find_opponent.h"
+#include "multiplayer/message_network.h"
+#include "multiplayer/message_room.h"
 #include "multiplayer/network_magnager.h"
 #include "multiplayer/race_avatars.h"
 
@@ -11,6 +13,22 @@ namespace {
 
 eng::Json objectName(const eng::Ref<eng::GameObject>& object) {
   return object ? eng::Json(object->name()) : eng::Json(nullptr);
+}
+
+eng::Json DumpLobby() {
+  const MessageNetwork* lobby = MessageNetwork::Current();
+  const MessageRoom* room = MessageRoom::Current();
+  eng::Json rooms = eng::Json::array();
+  if (lobby)
+    for (const auto& [name, members] : lobby->ListedRooms()) rooms.push_back({name, members});
+  const auto text = [](const eng::Ref<eng::Label>& label) { return label ? label->text() : std::string(); };
+  return {{"rooms", rooms},
+          {"message", lobby ? lobby->QuickMessage() : ""},
+          {"ranking", lobby ? lobby->RankingRows() : -1},
+          {"roomTitle", room ? text(room->textTitleMessage) : ""},
+          {"competitor", room ? text(room->nameCompetitor) : ""},
+          {"kick", room && room->KickEnabled()},
+          {"start", room && room->StartEnabled()}};
 }
 
 }  // namespace
@@ -33,7 +51,8 @@ eng::Json NetworkMagnager::Dump() const {
           {"startedAt", startedAt_},
           {"result", result_},
           {"ignored", ignored_},
-          {"calls", calls}};
+          {"calls", calls},
+          {"lobby", DumpLobby()}};
 }
 
 eng::Json DumpRace() {
