@@ -38,6 +38,11 @@ void colourInput(eng::TextInput* input, const glm::vec4& colour) {
 void colourTyped(eng::TextInput* input, const glm::vec4& colour) {
   if (eng::Label* typed = input ? input->textLabel() : nullptr) typed->setColor(colour);
 }
+
+glm::vec4 typedColour(eng::TextInput* input) {
+  const eng::Label* typed = input ? input->textLabel() : nullptr;
+  return typed ? typed->color() : glm::vec4(1.0f);
+}
 }  // namespace
 
 ENG_REGISTER(MessageNetwork) {
@@ -95,6 +100,8 @@ void MessageNetwork::update() {
 void MessageNetwork::CallStart() {
   cancelInvoke();
   if (NetworkMagnager* manager = NetworkMagnager::Current()) manager->Connect();
+  typedColourPlay_ = typedColour(inputNamePlay.get());
+  typedColourRoom_ = typedColour(inputNameRoom.get());
   if (inputNamePlay) {
     inputNamePlay->setText(Modules::namePlayOnline);
     if (eng::Label* hint = inputNamePlay->placeholder()) originColorPlay = hint->color();
@@ -142,6 +149,8 @@ void MessageNetwork::UpdateRooms() {
 bool MessageNetwork::CheckAndSave(eng::TextInput* input, const char* restore, std::string& name, void (*save)()) {
   const auto checked = CheckedOnlineName(input ? input->text() : std::string());
   if (!checked) {
+    // Spaces alone are no name: the field empties and its placeholder shows red.
+    if (input && TrimmedName(input->text()).empty()) input->setText("");
     colourInput(input, kRefusedColour);
     colourTyped(input, kRefusedColour);
     cancelInvoke(restore);
@@ -166,12 +175,12 @@ bool MessageNetwork::CheckAndSaveRoom() {
 
 void MessageNetwork::ReturnColorPlay() {
   colourInput(inputNamePlay.get(), originColorPlay);
-  colourTyped(inputNamePlay.get(), originColorPlay);
+  colourTyped(inputNamePlay.get(), typedColourPlay_);
 }
 
 void MessageNetwork::ReturnColorRoom() {
   colourInput(inputNameRoom.get(), originColorRoom);
-  colourTyped(inputNameRoom.get(), originColorRoom);
+  colourTyped(inputNameRoom.get(), typedColourRoom_);
 }
 
 void MessageNetwork::ButtonCreateRoom() {

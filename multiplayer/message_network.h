@@ -80,6 +80,8 @@ class MessageNetwork final : public ScoreRequester, public eng::net::RoomListene
   void OpenRoomDialog();
 
   DialogBackKey backKey_;
+  glm::vec4 typedColourPlay_{1.0f};
+  glm::vec4 typedColourRoom_{1.0f};
   bool listShown_ = false;
   bool asked_ = false;
   int rankingRows_ = -1;

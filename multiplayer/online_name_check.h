@@ -7,5 +7,7 @@
 
 inline constexpr int kMaxOnlineNameCharacters = 16;
 
+// The text without the spaces around it.
+std::string_view TrimmedName(std::string_view typed);
 // The name to keep, or nothing when the text is refused.
 std::optional<std::string> CheckedOnlineName(std::string_view typed);

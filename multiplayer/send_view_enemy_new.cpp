@@ -87,6 +87,8 @@ void SendViewEnemyNew::Skip(const std::string& why) {
 void SendViewEnemyNew::readStream(const room::Bytes& value) {
   // Pictures of an earlier race's stream, or after the race, show nothing.
   if (isWriting || !receiveImage_ || !myImage || !ForThisRace()) return;
+  // Only JPEG is sent; a PNG the decoder would take is no picture of ours either.
+  if (value.size() < 3 || value[0] != 0xFF || value[1] != 0xD8 || value[2] != 0xFF) return Skip("not a JPEG picture");
   eng::Image decoded;
   std::string error;
   if (!eng::decodeImage(value, kMaxPictureBytes, widthImage, heighImage, decoded, error, 3)) return Skip(error);
