@@ -26,6 +26,10 @@ const eng::Template* FindSkis(const std::string& code);
 // are taken out, so the rest of the catalogue still works.
 std::vector<std::string> CheckAndKeepSound(std::vector<eng::Template>& heroes, std::vector<eng::Template>& boards);
 
+// What is wrong with the heroes' result poses, one line per pose; such a hero stays in the
+// catalogue and the pages that show the pose open without the model.
+std::vector<std::string> PoseProblems(const std::vector<eng::Template>& heroes);
+
 // A chosen code the catalogue lacks (a profile from another build, a hand edit) goes back to
 // "001" with one log line; the saved profile keeps it, as it keeps unknown codes in the unlock
 // lists.

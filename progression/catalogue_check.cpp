@@ -1,5 +1,6 @@
 // What a catalogue entry must have: its behaviour, a code of its own, a price in whole coins, a
-// clip in every clip field (heroes) and an attachment for every hero body (boards).
+// clip in every clip field and sound result poses (heroes), and an attachment for every hero body
+// (boards).
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -9,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "progression/catalogue.h"
 #include "runner/hero_controller.h"
+#include "runner/hero_pose.h"
 #include "runner/skis_controller.h"
 
 namespace catalogue {
@@ -72,6 +74,20 @@ std::vector<std::string> CheckAndKeepSound(std::vector<eng::Template>& heroes, s
     boardCodes.insert(skis->idSkis);
     return {};
   });
+  return problems;
+}
+
+std::vector<std::string> PoseProblems(const std::vector<eng::Template>& heroes) {
+  std::vector<std::string> problems;
+  for (const eng::Template& entry : heroes) {
+    const HeroController* hero = HeroOf(entry);
+    if (!hero) continue;
+    for (const auto& [field, pose] : {std::pair{"modelIdelStun", &hero->modelIdelStun},
+                                      std::pair{"modelIdelWin", &hero->modelIdelWin},
+                                      std::pair{"modelIdelLose", &hero->modelIdelLose}})
+      if (const std::string why = HeroPose::Problem(*pose); !why.empty())
+        problems.push_back(entry.name + ": " + field + ": " + why);
+  }
   return problems;
 }
 

@@ -16,4 +16,6 @@ void ListCharacterUse::start() {
   Modules::listSkisUse = listSkisUse;
   for (const std::string& problem : catalogue::CheckAndKeepSound(Modules::listHeroUse, Modules::listSkisUse))
     eng::log::error("catalogue: {} (left out)", problem);
+  for (const std::string& problem : catalogue::PoseProblems(Modules::listHeroUse))
+    eng::log::error("catalogue: {} (shown without it)", problem);
 }

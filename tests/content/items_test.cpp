@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/hub/item_add_hero.h"
+#include "core/startup/list_character_use.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -155,10 +156,12 @@ class ItemTemplates : public ::testing::Test {
     app_ = std::make_unique<eng::testing::TestApp>(VELLORAN_CONTENT_DIR, "Loading");
     for (const std::string& name : app_->app().content().templateNames()) {
       const eng::Template t = app_->world().findTemplate(name);
-      if (!t) continue;
-      if (t.root->getComponent<HeroController>()) heroes_.push_back(t.root.get());
-      if (t.root->getComponent<ItemAddHero>()) carried_.push_back(t.root.get());
+      if (t && t.root->getComponent<ItemAddHero>()) carried_.push_back(t.root.get());
     }
+    // The heroes one plays: the catalogue's (their shared base has behaviours but no look).
+    const eng::GameObject* list = app_->world().findPath("CharacterList");
+    ASSERT_NE(list, nullptr);
+    for (const eng::Template& hero : list->getComponent<ListCharacterUse>()->listHeroUse) heroes_.push_back(hero.root.get());
     ASSERT_FALSE(heroes_.empty());
   }
   static const SetupItemBody* recordFor(const eng::GameObject& model, const std::string& codeBody) {

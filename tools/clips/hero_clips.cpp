@@ -3,6 +3,7 @@
 // read as "on-screen seconds × speed".
 #include "tools/clips/hero_clips.h"
 #include "tools/clips/menu_clips.h"
+#include "tools/clips/result_clips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -454,6 +455,7 @@ std::vector<ClipSpec> heroClips() {
       ohNoMenu(),
   };
   for (ClipSpec& spec : heroMenuClips()) clips.push_back(std::move(spec));
+  for (ClipSpec& spec : resultPoseClips()) clips.push_back(std::move(spec));
   return clips;
 }
 
