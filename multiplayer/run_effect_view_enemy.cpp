@@ -3,12 +3,15 @@
 #include "core/behaviours/color_bg_win_lose.h"
 #include "core/behaviours/language_labels.h"
 #include "core/hub/modules.h"
+#include "core/pages/result_pose.h"
 #include "core/pages/page_main_game.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/picture.h"
+#include "engine/view/model_view.h"
 #include "localisation/all_languages.h"
 #include "multiplayer/message_result_online.h"
 #include "multiplayer/network_magnager.h"
@@ -131,7 +134,13 @@ void RunEffectViewEnemy::HideEffect() {
 void RunEffectViewEnemy::ShowResultModel() {
   if (modelResultOnline) eng::World::current().destroy(modelResultOnline.get());
   modelResultOnline = nullptr;
+  // The result shows what the studio camera of parentResultOnline's picture sees: its backdrop,
+  // coloured for the result, and the hero's pose on its stand.
   eng::GameObject* parent = Modules::parentResultOnline.get();
-  if (!parent) return;
-  if (auto* background = parent->getComponentInChildren<ColorBGWinLose>()) background->SetColor(mesWin);
+  const auto* picture = parent ? parent->getComponent<eng::ModelView>() : nullptr;
+  eng::GameObject* studio = picture && picture->camera ? &picture->camera->gameObject() : nullptr;
+  if (!studio) return;
+  if (auto* background = studio->getComponent<ColorBGWinLose>()) background->SetColor(mesWin);
+  eng::GameObject* stand = studio->findChild("Stand");
+  modelResultOnline = ShowResultPose(stand ? stand : studio, mesWin ? ResultPose::win : ResultPose::lose);
 }
