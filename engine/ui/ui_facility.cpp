@@ -1,5 +1,5 @@
-// The interface facility in every game: pointer dispatch at the start of each frame, the widget
-// trees in the interface pass, and the script's `press`.
+// The interface facility in every game: pointer dispatch and typed text at the start of each frame,
+// the widget trees in the interface pass, and the script's `press` and `type`.
 #include <memory>
 
 #include "engine/app/app.h"
@@ -19,6 +19,11 @@ class UiSystem final : public System {
  public:
   void dispatchInput() override {
     Input& in = input();
+    // What the keyboard typed goes to the field that has it.
+    if (TextInput* field = TextInput::focused()) {
+      for (int i = 0; i < in.erasedKeys(); ++i) field->eraseLast();
+      if (!in.typedText().empty()) field->typeText(in.typedText());
+    }
     // Frames without a touch cost nothing here.
     if (!in.pointerWentDown() && !pointer_.touching()) return;
     tree_.build(ui::deviceScreenSize());
