@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "bridges/social/facebook_controller.h"
 #include "core/hub/modules.h"
+#include "engine/social/social.h"
 #include "engine/scene/class_registry.h"
 
 bool IsDigits(std::string_view text) {
@@ -14,14 +16,25 @@ bool IsDigits(std::string_view text) {
 
 void LoadListEnemy::CallStart() {
   cancelInvoke("PostScoreWorld");
+  cancelInvoke("PostScoreFBNew");
+  cancelInvoke("GetScoreFBNew");
   stopAllRoutines();
   statusPost = false;
   listAsked_ = false;
   Modules::fbNameEnemy.clear();
   Modules::fbHighScore.clear();
   Modules::fbAvatarEnemy.clear();
-  // Friends mode fills the lists from the social network, which is not there yet.
-  if (Modules::countryEnemy != 1) return;
+  if (Modules::countryEnemy != 1) {
+    // Friends mode: the social network's friends cycle fills the lists.
+    FacebookController* controller = FacebookController::Current();
+    if (!controller) return;
+    controller->isPostDone = false;
+    controller->isGetDone = false;
+    controller->getEnemy = true;
+    invokeRepeating("PostScoreFBNew", 0.0f, 1.0f);
+    invokeRepeating("GetScoreFBNew", 0.0f, 1.0f);
+    return;
+  }
   startRoutine(PostScore());
   invokeRepeating("PostScoreWorld", 0.0f, 1.0f);
 }
@@ -32,6 +45,22 @@ void LoadListEnemy::PostScoreWorld() {
   if (listAsked_) return;
   listAsked_ = true;
   startRoutine(GetScoreCountry());
+}
+
+void LoadListEnemy::PostScoreFBNew() {
+  FacebookController* controller = FacebookController::Current();
+  if (!controller || !eng::social::isLoggedIn()) return;
+  cancelInvoke("PostScoreFBNew");
+  controller->checkScore = true;
+  controller->GetScores();
+}
+
+void LoadListEnemy::GetScoreFBNew() {
+  FacebookController* controller = FacebookController::Current();
+  if (!controller || !controller->isPostDone) return;
+  cancelInvoke("GetScoreFBNew");
+  controller->GetScores();
+  controller->isPostDone = false;
 }
 
 void LoadListEnemy::OnScoreList(ScoreBoard board, std::optional<std::vector<ScoreRow>> rows) {
@@ -51,5 +80,7 @@ void LoadListEnemy::OnScoreList(ScoreBoard board, std::optional<std::vector<Scor
 ENG_REGISTER(LoadListEnemy) {
   c.inherits<ScoreRequester>()
       .method("CallStart", &LoadListEnemy::CallStart)
-      .method("PostScoreWorld", &LoadListEnemy::PostScoreWorld);
+      .method("PostScoreWorld", &LoadListEnemy::PostScoreWorld)
+      .method("PostScoreFBNew", &LoadListEnemy::PostScoreFBNew)
+      .method("GetScoreFBNew", &LoadListEnemy::GetScoreFBNew);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The run's opponents: at every run reset, in country mode, the best is posted and the country's
-// board becomes the players the high-score marker races against.
+// board becomes the players the high-score marker races against; in friends mode the social
+// network's friends cycle does it.
 #include "online/score_requester.h"
 
 class LoadListEnemy : public ScoreRequester {
@@ -8,6 +9,11 @@ class LoadListEnemy : public ScoreRequester {
   void CallStart();
   // Once a second until the post is accepted, then the country board.
   void PostScoreWorld();
+  // Once a second until the player is logged in, then the own stored score is read (and the
+  // better score posted after it).
+  void PostScoreFBNew();
+  // Once a second until that post is answered, then the friends' scores.
+  void GetScoreFBNew();
 
  protected:
   void OnScoreList(ScoreBoard board, std::optional<std::vector<ScoreRow>> rows) override;

@@ -85,6 +85,11 @@ class Modules {
   static void UpdateValueSensitivity();
   // A share-video button usable only while there is a recording to share.
   static void SetStatusButShareVideo(eng::GameObject* objButton);
+  // The share of the best score on the social network, and the hero it unlocks once.
+  static void ClickShareFB();
+  static void ClickShareFBOld();
+  static void RewardShareFB();
+  static bool CheckReceivedFB();
 
   // --- the run's power-up panels, "+N" effects and the head-start lock (modules_panels.cpp)
   // Shows the timer panel of a power-up, or restarts the one already shown; icon is a sprite name.

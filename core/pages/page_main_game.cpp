@@ -103,6 +103,8 @@ ENG_REGISTER(PageMainGame) {
       .method("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick)
       .method("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick)
       .method("ButtonShopClick", &PageMainGame::ButtonShopClick)
+      .method("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook)
+      .method("ButtonInviteFacebook", &PageMainGame::ButtonInviteFacebook)
       .method("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage)
       .method("ButtonHeroClick", &PageMainGame::ButtonHeroClick)
       .method("InputButtonDown", &PageMainGame::InputButtonDown)

@@ -203,6 +203,7 @@ class PageMainGame : public eng::Behaviour {
   void ButtonOnlineClick();
   void ButtonHeroClick();
   void ButtonShopClick();
+  void ButtonShareFacebook();
   void ButtonInviteFacebook();
   void ChangeAllLanguage();
 

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/device/browser_follow.h"
 #include "engine/prefs/safe_file.h"
 
 namespace eng {
@@ -378,6 +379,10 @@ void Device::setFakeLocationFailure() {
 
 void Device::openUrl(std::string_view url) {
   state().lastUrl = std::string(url);
+  if (browserFollows()) {
+    followAddress(url);
+    return;
+  }
   log::info("device: open url {} asked (stand-in: not opened)", url);
 }
 

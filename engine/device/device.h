@@ -132,6 +132,10 @@ class Device {
   // --- opening an address in the browser (logged, not opened).
   static void openUrl(std::string_view url);
   static const std::string& lastOpenedUrl();
+  // Tests (--browser follow): the address is fetched with the engine's HTTP client and its
+  // redirects followed, as a browser would for a player who approves each page.
+  static void setBrowserFollow(bool follow);
+  static bool browserFollows();
 
   // --- quitting: the app's loop ends after the frame in which it was asked.
   static void requestQuit();

@@ -29,7 +29,22 @@ elseif(standin)
     message(FATAL_ERROR "${first}: no answers folder ${here}/${standin}")
   endif()
   set(score_args "")
-  set(launcher sh ${CMAKE_CURRENT_LIST_DIR}/with_score_standin.sh ${STANDIN} ${here}/${standin} ${DATA}.standin)
+  set(launcher sh ${CMAKE_CURRENT_LIST_DIR}/with_standin.sh ${STANDIN} ${here}/${standin} ${DATA}.standin --score-server)
+endif()
+
+# A first script with a line "# social-standin: FILE" runs the game against the social network's
+# stand-in on a free port, configured by that file (beside the scripts), with a browser that
+# follows the login and dialog pages as a player who approves them would.
+set(social_args "")
+file(STRINGS ${first} social REGEX "^# social-standin: " LIMIT_COUNT 1)
+if(social)
+  string(REGEX REPLACE "^# social-standin: *" "" social "${social}")
+  if(NOT EXISTS ${here}/${social})
+    message(FATAL_ERROR "${first}: no social stand-in file ${here}/${social}")
+  endif()
+  set(launcher sh ${CMAKE_CURRENT_LIST_DIR}/with_standin.sh ${SOCIAL_STANDIN} ${here}/${social} ${DATA}.social
+               --social-server ${launcher})
+  set(social_args --social-client-id standin --browser follow)
 endif()
 
 # Only race scenarios reach a room server: here going online finds no network.
@@ -43,7 +58,7 @@ foreach(script ${scripts})
     separate_arguments(extra_args UNIX_COMMAND "${extra}")
   endif()
   execute_process(COMMAND ${launcher} ${GAME} --headless --data-dir ${DATA} --seed 1 --script ${script} ${content_args} ${score_args}
-                          --room-server off ${extra_args}
+                          --room-server off ${social_args} ${extra_args}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${script} failed (${result}):\n${output}\nlog: ${DATA}/velloran.log")

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "services/score/score_service.h"
+#include "tests/support/serve_standin.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -39,10 +40,5 @@ int main(int argc, char** argv) {
   };
   server.Post(R"(/([A-Za-z]+\.php))", answer);
   server.Get(R"(/(?:[A-Za-z]+/)*([A-Za-z]+))", answer);
-  const int port = server.bind_to_any_port("127.0.0.1");
-  if (port <= 0) return 1;
-  std::printf("listening on http://127.0.0.1:%d\n", port);
-  std::fflush(stdout);
-  server.listen_after_bind();
-  return 0;
+  return ServeStandin(server);
 }
