@@ -12,6 +12,12 @@ ENG_REGISTER(MessageResultOnline) {
       .method("ButtonOkayClick", &MessageResultOnline::ButtonOkayClick);
 }
 
+void MessageResultOnline::onEnable() { backKey_.Shown(); }
+
+void MessageResultOnline::update() {
+  if (backKey_.WentDown(gameObject())) ButtonOkayClick();
+}
+
 void MessageResultOnline::ShowMessageBox() {
   language_labels::SetText(textButOkay.get(), AllLanguages::playBonusButton, language_labels::FontList::A);
 }
