@@ -296,6 +296,15 @@ void MessageNetwork::OpenRoomDialog() {
   if (auto* room = box->getComponent<MessageRoom>()) room->CallStart();
 }
 
+// The list need not wait for its next refresh once the lobby is reached.
+void MessageNetwork::onJoinedLobby() {
+  if (gameObject().activeInHierarchy()) UpdateRooms();
+}
+
+void MessageNetwork::onLeftRoom() {
+  if (gameObject().activeInHierarchy()) UpdateRooms();
+}
+
 void MessageNetwork::onJoinedRoom() {
   // A room this dialog made is joined too: the match manager has started its name list.
   if (!std::exchange(asked_, false)) return;

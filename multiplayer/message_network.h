@@ -59,6 +59,8 @@ class MessageNetwork final : public ScoreRequester, public eng::net::RoomListene
   void Hide();
 
   // Room events.
+  void onJoinedLobby() override;
+  void onLeftRoom() override;
   void onJoinedRoom() override;
   void onCreateRoomFailed(const std::string& reason) override;
   void onJoinRandomFailed(const std::string& reason) override;

@@ -26,7 +26,6 @@ void CommitRaceIncrements(const RaceIncrements& sent) {
   Modules::winNow -= sent.win;
   Modules::loseNow -= sent.lose;
   Modules::failNow -= sent.fail;
-  if (sent.win != 0 || sent.lose != 0 || sent.fail != 0) Modules::SaveRaceNow();
 }
 
 void ReleaseRaceIncrements(const RaceIncrements& sent) { take(gInFlight, sent); }

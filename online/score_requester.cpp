@@ -57,7 +57,13 @@ eng::Routine ScoreRequester::PostScore() {
   RecordScoreAnswer(request->text());
   // Exactly "Done": a trailing line feed or a server's error page is not an acceptance.
   statusPost = request->state() == eng::net::RequestState::finished && request->text() == "Done";
-  statusPost ? CommitRaceIncrements(sent) : ReleaseRaceIncrements(sent);
+  if (statusPost) {
+    CommitRaceIncrements(sent);
+    // What was posted leaves the profile too; what came since stays kept.
+    if (sent.win != 0 || sent.lose != 0 || sent.fail != 0) Modules::SaveRaceNow();
+  } else {
+    ReleaseRaceIncrements(sent);
+  }
   OnScorePosted();
 }
 
