@@ -25,9 +25,11 @@ const char* const kNameTaken = "Room name already exists, please enter another n
 const char* const kNoOpenRoom = "No room is found at this time, please create a new room!";
 const char* const kRoomClosed = "The race was started in this room, please choose another room!";
 
-void show(const eng::Ref<eng::GameObject>& object, bool shown) {
+void show(eng::GameObject* object, bool shown) {
   if (object) object->setActive(shown);
 }
+
+void show(const eng::Ref<eng::GameObject>& object, bool shown) { show(object.get(), shown); }
 
 void colourInput(eng::TextInput* input, const glm::vec4& colour) {
   if (!input) return;
@@ -144,6 +146,7 @@ void MessageNetwork::UpdateRooms() {
     if (auto* button = entry->getComponent<ButtonRoom>()) button->nameRoom = rooms[i].name;
   }
   item->setActive(false);
+  if (contentFullA) show(contentFullA->findChild("Empty"), rooms.empty());
 }
 
 bool MessageNetwork::CheckAndSave(eng::TextInput* input, const char* restore, std::string& name, void (*save)()) {
