@@ -115,13 +115,14 @@ void RunEffectViewEnemy::HideEffect() {
   gameObject().setActive(false);
   show(Modules::panelHighScoreNow, true);
   if (PageMainGame* page = PageMainGame::Current()) show(page->containUIPlay, false);
-  if (mesWin) {
-    if (auto* hero = Modules::mainCharacter ? Modules::mainCharacter->getComponent<HeroController>() : nullptr)
-      hero->SetStopGame();
+  // A loss stops the run too: one lost with the link could still be running, and a crash's
+  // save-me offer must not come up over the result once the race is over.
+  if (auto* hero = Modules::mainCharacter ? Modules::mainCharacter->getComponent<HeroController>() : nullptr)
+    hero->SetStopGame();
+  if (mesWin)
     Modules::ShowMessageWinLose(0, stringTitle, bonusCoins);
-  } else {
+  else
     Modules::ShowMessageWinLose(1, "", 0);
-  }
   ShowResultModel();
   show(Modules::parentResultOnline, true);
   if (eng::GameObject* box = Modules::resultOnlineBox.get()) {
