@@ -7,10 +7,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "multiplayer/button_room.h"
-#include "multiplayer/lobby_ranking.h"
 #include "multiplayer/message_room.h"
 #include "multiplayer/network_magnager.h"
 #include "multiplayer/online_name_check.h"
+#include "online/avatar_fetch.h"
+#include "online/score_list_fill.h"
 
 namespace {
 MessageNetwork* gCurrent = nullptr;
@@ -269,9 +270,14 @@ void MessageNetwork::PostDataMultiplayer() {
 
 void MessageNetwork::OnScoreList(ScoreBoard board, std::optional<std::vector<ScoreRow>> rows) {
   // An absent list leaves the loading text on screen.
-  if (board != ScoreBoard::race || !rows || !gameObject().activeInHierarchy()) return;
-  panelTopMultiPlayer = lobby_ranking::Draw(listTempMultiPlayer, panelTopMultiPlayer.get(), contentFullB.get(),
-                                            pointListMultiPlayer, *rows);
+  if (board != ScoreBoard::race || !rows || !contentFullB || !gameObject().activeInHierarchy()) return;
+  if (panelTopMultiPlayer) eng::World::current().destroy(panelTopMultiPlayer.get());
+  ScoreListFill fill =
+      FillScoreList(listTempMultiPlayer, *contentFullB, pointListMultiPlayer, *rows, Modules::colorListLine);
+  panelTopMultiPlayer = fill.list;
+  listAvatarMultiPlayer = fill.pictures;
+  for (std::size_t i = 0; i < rows->size() && i < listAvatarMultiPlayer.size(); ++i)
+    if (listAvatarMultiPlayer[i]) startRoutine(FetchAvatar((*rows)[i].avatar, listAvatarMultiPlayer[i], true));
   rankingRows_ = int(rows->size());
   show(loadingTextB, false);
   show(contentFullB, true);

@@ -10,6 +10,7 @@
 #include "engine/net/room_connection.h"
 #include "engine/scene/field_traits.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/text_input.h"
 #include "online/score_requester.h"
 
@@ -31,6 +32,7 @@ class MessageNetwork final : public ScoreRequester, public eng::net::RoomListene
   eng::Template listTempMultiPlayer;
   glm::vec3 pointListMultiPlayer{0.0f};
   eng::Ref<eng::GameObject> panelTopMultiPlayer;
+  std::vector<eng::Ref<eng::Picture>> listAvatarMultiPlayer;
 
   static MessageNetwork* Current();
 

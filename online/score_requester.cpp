@@ -39,6 +39,28 @@ eng::net::FormFields PostFields(const std::string& idUser, const RaceIncrements&
   });
 }
 
+// What a post in flight holds of the race counters: subtracted when the post is accepted and given
+// back in every other case, also when the routine is ended before its answer (its page hidden, a
+// new run's reset), so nothing stays held for a post that no longer waits.
+class HeldIncrements {
+ public:
+  explicit HeldIncrements(const RaceIncrements& sent) : sent_(sent) {}
+  HeldIncrements(const HeldIncrements&) = delete;
+  HeldIncrements& operator=(const HeldIncrements&) = delete;
+  ~HeldIncrements() {
+    if (!settled_) ReleaseRaceIncrements(sent_);
+  }
+  const RaceIncrements& sent() const { return sent_; }
+  void settle(bool accepted) {
+    accepted ? CommitRaceIncrements(sent_) : ReleaseRaceIncrements(sent_);
+    settled_ = true;
+  }
+
+ private:
+  RaceIncrements sent_;
+  bool settled_ = false;
+};
+
 }  // namespace
 
 eng::Routine ScoreRequester::PostScore() {
@@ -47,8 +69,8 @@ eng::Routine ScoreRequester::PostScore() {
     statusPost = true;
     co_return;
   }
-  const RaceIncrements sent = ReserveRaceIncrements();
-  const eng::net::FormFields fields = PostFields(idUser, sent);
+  HeldIncrements held(ReserveRaceIncrements());
+  const eng::net::FormFields fields = PostFields(idUser, held.sent());
   RecordScorePost(fields);
   const eng::net::RequestPtr request = eng::net::postForm(Modules::linkPost, fields);
   float elapsed = 0.0f;
@@ -57,13 +79,10 @@ eng::Routine ScoreRequester::PostScore() {
   RecordScoreAnswer(request->text());
   // Exactly "Done": a trailing line feed or a server's error page is not an acceptance.
   statusPost = request->state() == eng::net::RequestState::finished && request->text() == "Done";
-  if (statusPost) {
-    CommitRaceIncrements(sent);
-    // What was posted leaves the profile too; what came since stays kept.
-    if (sent.win != 0 || sent.lose != 0 || sent.fail != 0) Modules::SaveRaceNow();
-  } else {
-    ReleaseRaceIncrements(sent);
-  }
+  held.settle(statusPost);
+  // What was posted leaves the profile too; what came since stays kept.
+  const RaceIncrements& sent = held.sent();
+  if (statusPost && (sent.win != 0 || sent.lose != 0 || sent.fail != 0)) Modules::SaveRaceNow();
   OnScorePosted();
 }
 

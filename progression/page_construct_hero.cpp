@@ -134,12 +134,7 @@ void PageConstructHero::CallStart() {
   write(textCoin, Modules::totalCoin);
   codeHeroChoose = Modules::codeHeroUse;
   codeSkisChoose = Modules::codeSkisUse;
-  if (textHighScore) {
-    if (auto* count = textHighScore->gameObject().getComponent<EffectUpScore>())
-      count->StartEffect(Modules::totalScore);
-    else
-      write(textHighScore, std::llround(Modules::totalScore));
-  }
+  CountUpTo(textHighScore.get(), Modules::totalScore);
   ButtonBuyHeroClick(false);
 }
 

@@ -79,12 +79,7 @@ void PageShopItems::CallStart() {
   ChangeAllLanguage();
   UpdateCoins();
   UpdateKeys();
-  if (eng::Label* best = textHighScore.get()) {
-    if (auto* effect = best->gameObject().getComponent<EffectUpScore>())
-      effect->StartEffect(Modules::totalScore);
-    else
-      write(textHighScore, std::llround(Modules::totalScore));
-  }
+  CountUpTo(textHighScore.get(), Modules::totalScore);
 }
 
 void PageShopItems::ChangeAllLanguage() {

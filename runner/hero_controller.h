@@ -267,6 +267,8 @@ class HeroController : public eng::Behaviour {
   void ShowBoxSaveMe();
   void ShowPanelCrack();
   void SetStopGame();
+  // Stops a gameplay recording through the main page's stop, so its record button shows it.
+  void StopRecording();
   // Leaves the race's room: the crash or the fall of a racing hero loses the race.
   void LeaveRace();
   void SetBackObjectFollow();

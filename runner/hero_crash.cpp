@@ -76,6 +76,7 @@ void HeroController::LeaveRace() {
 
 void HeroController::ShowBoxSaveMe() {
   if (Modules::statusGame == StatusGame::stop) return;
+  StopRecording();
   // A race ended with the crash: there is no save-me to offer.
   if (Modules::startViewOnline) return;
   if (Modules::statusGame != StatusGame::over) return;
@@ -98,7 +99,12 @@ void HeroController::SetStopGame() {
   PlayAniKind(TypeAniRun::idleMenu);
   statusHero = StatusHero::fallB;
   Modules::statusGame = StatusGame::stop;
+  StopRecording();
   cancelInvoke();
+}
+
+void HeroController::StopRecording() {
+  if (PageMainGame* page = PageMainGame::Current()) page->ButtonStopRecord();
 }
 
 void HeroController::SetBackObjectFollow() {

@@ -62,7 +62,7 @@ void FacebookController::LoginReadCallback(const eng::social::Answer& result) {
       Modules::totalCoin += 10000;
       Modules::SaveCoin();
       if (auto* page = Modules::containAchievement.get(); page && page->activeInHierarchy())
-        if (auto* results = page->getComponent<PageAchievement>(); results && results->textCoin)
+        if (auto* results = PageAchievement::Current(); results && results->textCoin)
           results->textCoin->setText(std::to_string(Modules::totalCoin));
       Modules::bonusFacebook = "Yes";
       Modules::SaveBonusFacebook();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bridges/recorder_dump.h"
 #include "bridges/social/social_settings.h"
 #include "core/behaviours/dev_aids.h"
 #include "core/hub/modules.h"
@@ -9,6 +10,7 @@
 #include "core/behaviours/scene_aids_dump.h"
 #include "core/hub/reward_dump.h"
 #include "core/hub/shown_dump.h"
+#include "core/pages/page_achievement_dump.h"
 #include "engine/base/log.h"
 #include "localisation/all_languages.h"
 #include "localisation/languages_dump.h"
@@ -111,6 +113,7 @@ eng::GameSetup velloranSetup() {
     StartScoreServiceLink(app);
     ConfigureSocial(app);
     AddProgressionDump(app.dump());
+    AddRecorderDump(app.dump());
     app.dump().addSection("bonus", [] { return DumpBonus(); });
     app.dump().addSection(
         "reward", [] { return DumpReward(); }, {}, CallReward);
@@ -118,6 +121,7 @@ eng::GameSetup velloranSetup() {
         "heroPage", [] { return DumpHeroPage(); }, {}, CallHeroPage);
     app.dump().addSection(
         "shop", [] { return DumpShop(); }, {}, CallShop);
+    app.dump().addSection("results", [] { return DumpResults(); });
     app.dump().addSection("cooldown", [] { return DumpCooldown(); });
     app.dump().addSection(
         "box", [] { return DumpBox(); }, {}, CallBox);

@@ -77,8 +77,8 @@ class Modules {
   static void RebornGame();
   // The first game over that is not saved pays a one-time bonus, then goes on to the game over.
   static void ShowBonusFirst();
-  // Keeps what the run earned: its coins, a new best score, the restart point.
-  static void BankRun();
+  // Keeps what the run earned: its coins, a new best score, the restart point; true for a new best.
+  static bool BankRun();
   // Banks the run and opens the page that follows it.
   static void HandleGameOver();
   // The main page's swipe thresholds after the sensitivity setting.

@@ -71,22 +71,25 @@ void Modules::ShowBonusFirst() {
   dialog_open::Open(bonusFirstBox.get());
 }
 
-void Modules::BankRun() {
+bool Modules::BankRun() {
   UpdateIndexRunTerrain();
   totalCoin += coinPlayer;
   SaveCoin();
   // Equal is not better: a new best must beat the old one.
-  if (scorePlayer > totalScore) {
-    totalScore = scorePlayer;
-    SaveScore();
-  }
+  if (scorePlayer <= totalScore) return false;
+  totalScore = scorePlayer;
+  SaveScore();
+  return true;
 }
 
 void Modules::HandleGameOver() {
-  BankRun();
+  const bool newBest = BankRun();
   showScorePlay = true;
-  // Boxes picked up in the run are opened first, then the results show. The new-best page comes
-  // later; until then a new best with boxes also opens them first, so no box is lost.
+  // A new best has its own page first, which leads on to the boxes or the results.
+  if (newBest && containHighScore) {
+    openPage(containHighScore, "PageHighScore");
+    return;
+  }
   if (totalMysteryBox > 0) {
     nextPageOpenBox = "ShowAchievement";
     openPage(containOpenBox, "PageOpenMysteryBox");

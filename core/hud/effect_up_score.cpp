@@ -25,7 +25,12 @@ std::string rounded(float value) { return std::to_string(std::lround(value)); }
 
 }  // namespace
 
-void EffectUpScore::start() {
+void EffectUpScore::start() { bind(); }
+
+// Also from StartEffect: a page may start the count on the frame it is shown, before this start.
+void EffectUpScore::bind() {
+  if (bound_) return;
+  bound_ = true;
   // At least one step each way, so a short effect still grows and comes back.
   timeEffect = std::max(timeEffect, 1);
   timeHalfEffect = std::max(timeEffect / 2, 1);
@@ -39,6 +44,7 @@ void EffectUpScore::start() {
 }
 
 void EffectUpScore::StartEffect(float value) {
+  bind();
   if (!myText) return;
   scoreNew = value;
   stepScore = scoreNew / float(timeEffect);
@@ -72,4 +78,12 @@ void EffectUpScore::fixedUpdate() {
 
 void EffectUpScore::resize(float by) {
   myText->setFontSize(int(std::lround(float(myText->fontSize()) + by)));
+}
+
+void CountUpTo(eng::Label* label, float value) {
+  if (!label) return;
+  if (auto* effect = label->gameObject().getComponent<EffectUpScore>())
+    effect->StartEffect(value);
+  else
+    label->setText(std::to_string(std::llround(value)));
 }

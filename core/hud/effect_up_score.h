@@ -6,6 +6,10 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/label.h"
 
+// Counts `label` up to `value` through the label's EffectUpScore, or writes the value rounded when
+// it has none; nothing without a label.
+void CountUpTo(eng::Label* label, float value);
+
 class EffectUpScore : public eng::Behaviour {
  public:
   int timeEffect = 10;
@@ -30,5 +34,7 @@ class EffectUpScore : public eng::Behaviour {
   void StartEffect(float scoreNew);
 
  private:
+  void bind();
   void resize(float by);
+  bool bound_ = false;
 };

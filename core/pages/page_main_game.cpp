@@ -68,6 +68,10 @@ ENG_REGISTER(PageMainGame) {
       .field("originSwipeDistX", &PageMainGame::originSwipeDistX)
       .field("firstSwipe", &PageMainGame::firstSwipe)
       .field("oldSwipe", &PageMainGame::oldSwipe)
+      .field("imgRecordIcon", &PageMainGame::imgRecordIcon)
+      .field("colorRecordStop", &PageMainGame::colorRecordStop)
+      .field("colorRecordStart", &PageMainGame::colorRecordStart)
+      .field("statusRecord", &PageMainGame::statusRecord)
       .field("butShareVideo", &PageMainGame::butShareVideo)
       .field("textTapToPlay", &PageMainGame::textTapToPlay)
       .field("textButMission", &PageMainGame::textButMission)
@@ -103,6 +107,7 @@ ENG_REGISTER(PageMainGame) {
       .method("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick)
       .method("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick)
       .method("ButtonShopClick", &PageMainGame::ButtonShopClick)
+      .method("ButtonRankingClick", &PageMainGame::ButtonRankingClick)
       .method("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook)
       .method("ButtonInviteFacebook", &PageMainGame::ButtonInviteFacebook)
       .method("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage)
@@ -117,6 +122,9 @@ ENG_REGISTER(PageMainGame) {
       .method("EffectAddSkisKeys", &PageMainGame::EffectAddSkisKeys)
       .method("UpdateNewTotalSkis", &PageMainGame::UpdateNewTotalSkis)
       .method("UpdateNewTotalKey", &PageMainGame::UpdateNewTotalKey)
+      .method("ButtonRecord", &PageMainGame::ButtonRecord)
+      .method("ButtonStopRecord", &PageMainGame::ButtonStopRecord)
+      .method("ButtonUploadVideo", &PageMainGame::ButtonUploadVideo)
       .method("CreateButtonItemBuys", &PageMainGame::CreateButtonItemBuys)
       .method("ReCreateButtonItemBuys", &PageMainGame::ReCreateButtonItemBuys);
 }
@@ -180,6 +188,7 @@ void PageMainGame::onDestroy() {
 void PageMainGame::ResetGame() {
   if (parSpeedFly) parSpeedFly->stop();
   Modules::SetStatusButShareVideo(butShareVideo.get());
+  ButtonStopRecord();
 
   show(rateBox, false);
   show(containUIMenu, true);

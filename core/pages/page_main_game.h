@@ -5,8 +5,9 @@
 // files: page_main_game.cpp (wake, start, reset, the frame step), page_main_game_characters.cpp
 // (the hero, chaser and police car of the menu and the start), page_main_game_menu.cpp (buttons,
 // dialogs, labels), page_main_game_input.cpp (swipes, double taps, keys),
-// page_main_game_marker.cpp (the high-score marker, the counters' effect, missions) and
-// page_main_game_boosts.cpp (the head-start and score-booster buttons of a run's start).
+// page_main_game_marker.cpp (the high-score marker, the counters' effect, missions),
+// page_main_game_boosts.cpp (the head-start and score-booster buttons of a run's start) and
+// page_main_game_record.cpp (the record, stop and share-video buttons).
 #include <glm/glm.hpp>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/scene/field_traits.h"
 #include "engine/time/routine.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 
 class HeroController;
 class EnemyController;
@@ -162,6 +164,12 @@ class PageMainGame : public eng::Behaviour {
   bool firstSwipe = false;
   std::string oldSwipe;
 
+  // --- recording: the record button's icon takes colorRecordStart while recording and
+  // colorRecordStop otherwise; statusRecord 0 idle, 1 recording, 2 paused
+  eng::Ref<eng::Picture> imgRecordIcon;
+  glm::vec4 colorRecordStop{1.0f};
+  glm::vec4 colorRecordStart{1.0f, 0.2f, 0.2f, 1.0f};
+  int statusRecord = 0;
   ObjectRef butShareVideo;
 
   // --- labels in the current language
@@ -203,9 +211,19 @@ class PageMainGame : public eng::Behaviour {
   void ButtonOnlineClick();
   void ButtonHeroClick();
   void ButtonShopClick();
+  // The results page with the player's totals.
+  void ButtonRankingClick();
   void ButtonShareFacebook();
   void ButtonInviteFacebook();
   void ChangeAllLanguage();
+
+  // --- recording (page_main_game_record.cpp)
+  void ButtonRecord();
+  void ButtonStopRecord();
+  // `myButton`: the path of the share button that was used, disabled when there is nothing to share.
+  void ButtonUploadVideo(const std::string& myButton);
+  // A recording the service ended by itself (a full disk, the window resized) shows as stopped.
+  void ShowRecordingEnded();
 
   // --- touch and keys (page_main_game_input.cpp)
   void InputButtonDown();
@@ -218,6 +236,7 @@ class PageMainGame : public eng::Behaviour {
   void AudoHideChallenge();
   void CheckAvatarEnemy();
   void UpdateAvatarEnemy();
+  // The picture at `url` onto the marker.
   eng::Routine LoadImage(std::string url);
   void EffectAddSkisKeys();
   void UpdateNewTotalSkis();

@@ -7,11 +7,9 @@
 #include "core/hub/modules.h"
 #include "core/pages/page_main_game.h"
 #include "core/hub/upper_case.h"
-#include "engine/net/http.h"
 #include "engine/ui/picture.h"
-#include "engine/ui/sprite.h"
 #include "localisation/all_languages.h"
-#include "online/avatar_picture.h"
+#include "online/avatar_fetch.h"
 #include "online/score_rows.h"
 #include "track/score_text.h"
 
@@ -77,19 +75,8 @@ void PageMainGame::UpdateAvatarEnemy() {
 }
 
 eng::Routine PageMainGame::LoadImage(std::string url) {
-  // "Null" and anything but a web address (a file, another scheme) is never fetched.
-  if (!IsAvatarAddress(url)) co_return;
-  eng::net::RequestPtr request = eng::net::get(url);
-  while (!request->isDone()) co_await eng::WaitSeconds{0.1f};
-  if (request->state() != eng::net::RequestState::finished) co_return;
-  auto image = std::make_shared<eng::Image>();
-  std::string error;
-  if (!DecodeAvatar(request->bytes(), *image, error)) co_return;
   eng::GameObject* avatar = markerChild(panelHighScoreNow, "Avatar");
-  auto* picture = avatar ? avatar->getComponent<eng::Picture>() : nullptr;
-  if (!picture) co_return;
-  const glm::ivec2 size{std::min(image->width, 128), std::min(image->height, 128)};
-  picture->setSprite(eng::spriteFromImage(std::move(image), {0, 0}, size, url));
+  return FetchAvatar(std::move(url), avatar ? avatar->getComponent<eng::Picture>() : nullptr, false);
 }
 
 void PageMainGame::EffectAddSkisKeys() {

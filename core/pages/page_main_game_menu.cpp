@@ -6,6 +6,7 @@
 #include "core/hub/modules.h"
 #include "progression/challenge_controller.h"
 #include "progression/missions_controller.h"
+#include "core/pages/page_achievement.h"
 #include "core/pages/page_main_game.h"
 #include "localisation/all_languages.h"
 #include "localisation/message_setting.h"
@@ -103,6 +104,11 @@ void PageMainGame::ButtonHeroClick() {
 
 void PageMainGame::ButtonShopClick() {
   if (eng::GameObject* page = openPage(containShopItem, containMainGame)) page->sendMessage("CallStart");
+}
+
+void PageMainGame::ButtonRankingClick() {
+  if (openPage(Modules::containAchievement, containMainGame))
+    if (PageAchievement* results = PageAchievement::Current()) results->CallStart();
 }
 
 void PageMainGame::ChangeAllLanguage() {

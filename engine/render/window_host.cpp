@@ -94,6 +94,7 @@ WindowHost::~WindowHost() {
   // GL objects go while their context still exists.
   if (lastFrame_) glDeleteSync(static_cast<GLsync>(lastFrame_));
   screen_.reset();
+  asideScreen_.reset();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -104,6 +105,12 @@ glm::ivec2 WindowHost::screenSize() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   return {std::max(1, w), std::max(1, h)};
+}
+
+detail::GlFramebuffer& WindowHost::setScreenAside() {
+  std::swap(screen_, asideScreen_);
+  if (!screen_) screen_ = std::make_unique<detail::GlFramebuffer>();
+  return *asideScreen_;
 }
 
 void WindowHost::updateSizes() {

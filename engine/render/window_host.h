@@ -35,6 +35,10 @@ class WindowHost final : public Host {
   // The size of the screen in pixels: the window's drawable area, or the offscreen size.
   glm::ivec2 screenSize() const;
   detail::GlFramebuffer& screen() { return *screen_; }
+  // Sets the frame just drawn aside and gives the next frame a framebuffer of its own, so the one
+  // set aside can be read back once the card has finished it, while the next frame is drawn.
+  // Returns the framebuffer set aside, which stays as it is until the next call.
+  detail::GlFramebuffer& setScreenAside();
   // Applies a window size change (the offscreen host simply takes the new size).
   void resize(glm::ivec2 size);
 
@@ -51,6 +55,7 @@ class WindowHost final : public Host {
   detail::FramePacer pacer_;
   std::unique_ptr<detail::SdlEventTranslator> events_;
   std::unique_ptr<detail::GlFramebuffer> screen_;
+  std::unique_ptr<detail::GlFramebuffer> asideScreen_;
   // The fence after the last frame handed to the card (a GLsync).
   void* lastFrame_ = nullptr;
   bool focusLost_ = false;

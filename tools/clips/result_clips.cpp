@@ -50,20 +50,21 @@ Pose cheer(float s, float) {
   return p;
 }
 
-// A slump: shoulders forward, head hanging, arms limp, a slow sigh rising and falling.
-Pose slump(float s, float) {
+// A slump: shoulders forward, head hanging and shaking slowly, hands together in front, a sigh
+// rising and falling.
+Pose slump(float s, float c) {
   Pose p = stand();
-  p.hipsPosition.y = hipHeight - 0.05f + 0.015f * s;
-  p.turn[Torso] = {22 - 4 * s, 0, 0};
-  p.turn[Head] = {30 - 5 * s, 0, 0};
-  p.turn[ArmL] = {-2, 0, -3};
-  p.turn[ArmR] = {-2, 0, 3};
-  p.turn[ForearmL] = {-5, 0, 0};
-  p.turn[ForearmR] = {-5, 0, 0};
-  p.turn[LegL] = {-8, 0, -3};
-  p.turn[LegR] = {-8, 0, 3};
-  p.turn[ShinL] = {10, 0, 0};
-  p.turn[ShinR] = {10, 0, 0};
+  p.hipsPosition.y = hipHeight - 0.07f + 0.015f * s;
+  p.turn[Torso] = {18 - 3 * s, 0, 0};
+  p.turn[Head] = {30 - 5 * s, 12 * c, 0};
+  p.turn[ArmL] = {-22, 0, 10};
+  p.turn[ArmR] = {-22, 0, -10};
+  p.turn[ForearmL] = {-40, 35, 0};
+  p.turn[ForearmR] = {-40, -35, 0};
+  p.turn[LegL] = {-14, 0, -3};
+  p.turn[LegR] = {-14, 0, 3};
+  p.turn[ShinL] = {18, 0, 0};
+  p.turn[ShinR] = {18, 0, 0};
   return p;
 }
 
