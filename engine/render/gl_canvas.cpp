@@ -4,6 +4,7 @@
 #include <cmath>
 #include <epoxy/gl.h>
 
+#include "engine/render/quad_texels.h"
 #include "engine/render/shaders.h"
 
 namespace eng::detail {
@@ -11,28 +12,11 @@ namespace {
 // Texture coordinates that tell the shader to use the colour alone.
 constexpr glm::vec2 kPlainUv(-2.0f, -2.0f);
 
-// An upright quad that shows its texture texel for pixel along each side, or one line of texels
-// stretched across it (a rounded panel's edges and middle): glyphs and stamped corners. Sampled
-// without filtering it looks the same, and the software renderer's filtered reads are what most of
-// an interface's pixels cost there. A texel of slack covers corners stamped at the nearest size.
-bool texelForPixel(const glm::vec2 (&c)[4], const glm::vec2 (&uv)[4], const Image& texture) {
-  const glm::vec2 texels(float(texture.width), float(texture.height));
-  auto matches = [](float pixels, float run) {
-    return std::abs(run) < 1e-3f || std::abs(std::abs(run) - std::abs(pixels)) <= 1.0f;
-  };
-  for (int i = 0; i < 4; ++i) {
-    const glm::vec2 side = c[(i + 1) % 4] - c[i];
-    const glm::vec2 run = (uv[(i + 1) % 4] - uv[i]) * texels;
-    const bool acrossX = std::abs(side.y) < 1e-4f, acrossY = std::abs(side.x) < 1e-4f;
-    if (acrossX && acrossY) continue;  // the two equal corners of a triangle drawn as a quad
-    if (acrossX ? std::abs(run.y) >= 1e-3f || !matches(side.x, run.x)
-                : !acrossY || std::abs(run.x) >= 1e-3f || !matches(side.y, run.y))
-      return false;
-  }
-  return true;
-}
-}  // namespace
+// A plain quad at least this big (pixels) is drawn without the texture its neighbours read.
+constexpr float kPlainWorth = 2048.0f;
 
+std::string withDepth(std::string_view vertex) { return std::string(shaders::interfaceDepth) + std::string(vertex); }
+}  // namespace
 
 GlCanvas::~GlCanvas() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -43,12 +27,16 @@ GlCanvas::~GlCanvas() {
   if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
 }
 
+bool GlCanvas::buildQuadProgram(QuadProgram& p, std::string_view defines, std::string& error) {
+  if (!p.program.build(withDepth(shaders::canvasVertex), shaders::canvasFragment, defines, error)) return false;
+  p.screen = p.program.uniform("uScreen");
+  p.texture = p.program.uniform("uTexture");
+  p.order = p.program.uniform("uOrder");
+  return true;
+}
+
 bool GlCanvas::init(std::string& error) {
-  auto withDepth = [](std::string_view vertex) { return std::string(shaders::interfaceDepth) + std::string(vertex); };
-  if (!program_.build(withDepth(shaders::canvasVertex), shaders::canvasFragment, "", error)) return false;
-  screenUniform_ = program_.uniform("uScreen");
-  textureUniform_ = program_.uniform("uTexture");
-  orderUniform_ = program_.uniform("uOrder");
+  if (!buildQuadProgram(textured_, "", error) || !buildQuadProgram(plain_, "#define PLAIN\n", error)) return false;
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vertexBuffer_);
@@ -203,20 +191,35 @@ void GlCanvas::push(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], co
   const glm::ivec2 s0(int(std::lround(lo.x)), int(std::lround(lo.y)));
   const glm::ivec2 s1(int(std::lround(hi.x)), int(std::lround(hi.y)));
   const glm::ivec4 scissor(s0.x, s0.y, s1.x - s0.x, s1.y - s0.y);
-  // A plain quad samples nothing, so it joins whatever batch is open.
+  bool exact = texture && texelForPixel(corners, uvs, *texture);
+  glm::vec4 tinted = color;
+  // A quad that reads one texel throughout (a stretched panel's middle) is that texel's colour: it
+  // is drawn plain.
+  if (exact)
+    if (const std::optional<glm::vec4> texel = singleTexel(uvs, *texture)) {
+      tinted *= *texel;
+      texture = nullptr;
+      exact = false;
+    }
   const bool plain = texture == nullptr;
-  const bool exact = !plain && texelForPixel(corners, uvs, *texture);
+  // A small plain quad joins whatever batch is open (the textured shader draws it plain too); a
+  // large one keeps its batch plain.
+  const bool large = plain && (qMax.x - qMin.x) * (qMax.y - qMin.y) >= kPlainWorth;
   auto joins = [&](const Batch& b) {
     if (b.scissor != scissor) return false;
-    return plain || b.texture == nullptr || (b.texture == texture && b.exact == exact);
+    if (plain) return !large || b.texture == nullptr;
+    return (b.texture == nullptr && !b.keepPlain) || (b.texture == texture && b.exact == exact);
   };
-  if (batches_.empty() || !joins(batches_.back())) batches_.push_back({texture, exact, scissor, vertices_.size() / 4, 0});
+  if (batches_.empty() || !joins(batches_.back()))
+    batches_.push_back({texture, exact, false, scissor, vertices_.size() / 4, 0});
+  Batch& batch = batches_.back();
   if (!plain) {
-    batches_.back().texture = texture;
-    batches_.back().exact = exact;
+    batch.texture = texture;
+    batch.exact = exact;
   }
-  ++batches_.back().quadCount;
-  const glm::u8vec4 c(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
+  batch.keepPlain = batch.keepPlain || large;
+  ++batch.quadCount;
+  const glm::u8vec4 c(glm::clamp(tinted, 0.0f, 1.0f) * 255.0f + 0.5f);
   const float order = order_++;
   for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], plain ? kPlainUv : uvs[i], c, order});
 }
@@ -241,16 +244,25 @@ void GlCanvas::flush(std::int64_t frame, RenderStats& stats) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  glUseProgram(program_.id());
-  glUniform2f(screenUniform_, float(screen_.x), float(screen_.y));
-  glUniform1i(textureUniform_, 0);
-  glUniform2f(orderUniform_, order_, kSceneDepth);
+  for (QuadProgram* p : {&plain_, &textured_}) {
+    glUseProgram(p->program.id());
+    glUniform2f(p->screen, float(screen_.x), float(screen_.y));
+    glUniform2f(p->order, order_, kSceneDepth);
+    if (p->texture >= 0) glUniform1i(p->texture, 0);
+  }
   glActiveTexture(GL_TEXTURE0);
+  const QuadProgram* current = &textured_;
   for (const Batch& b : batches_) {
-    const bool drawn = b.texture && b.texture->renderTarget;
-    glBindTexture(GL_TEXTURE_2D, drawn ? targetTexture_(b.texture->renderTarget)
-                                       : textures_.get(b.texture, TextureUse::interface, frame));
-    glBindSampler(0, b.exact ? unfilteredSampler_ : 0);
+    if (const QuadProgram* wanted = b.texture ? &textured_ : &plain_; wanted != current) {
+      current = wanted;
+      glUseProgram(current->program.id());
+    }
+    if (b.texture) {
+      const bool drawn = b.texture->renderTarget != 0;
+      glBindTexture(GL_TEXTURE_2D, drawn ? targetTexture_(b.texture->renderTarget)
+                                         : textures_.get(b.texture, TextureUse::interface, frame));
+      glBindSampler(0, b.exact ? unfilteredSampler_ : 0);
+    }
     glScissor(b.scissor.x, b.scissor.y, b.scissor.z, b.scissor.w);
     glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(b.firstQuad * 6 * sizeof(std::uint32_t)));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/canvas.h"
@@ -62,8 +63,11 @@ class GlCanvas final : public Canvas {
     float order;
   };
   struct Batch {
-    const Image* texture;
+    const Image* texture;  // null: plain colours, drawn without reading a texture
     bool exact;  // every textured quad shows its texture texel for pixel: read without filtering
+    // Holds a plain quad large enough that reading a texture across it would cost: textured quads
+    // start a batch of their own after it.
+    bool keepPlain;
     glm::ivec4 scissor;  // x, y, w, h
     std::size_t firstQuad;
     std::size_t quadCount;
@@ -74,10 +78,14 @@ class GlCanvas final : public Canvas {
 
   GlTextureCache& textures_;
   std::function<unsigned(std::uint64_t)> targetTexture_;
-  GlProgram program_;
-  int screenUniform_ = -1;
-  int textureUniform_ = -1;
-  int orderUniform_ = -1;
+  struct QuadProgram {
+    GlProgram program;
+    int screen = -1, texture = -1, order = -1;
+  };
+  bool buildQuadProgram(QuadProgram& p, std::string_view defines, std::string& error);
+
+  QuadProgram textured_;
+  QuadProgram plain_;
   GlProgram opaqueProgram_;
   int opaqueScreenUniform_ = -1;
   int opaqueOrderUniform_ = -1;

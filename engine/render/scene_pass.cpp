@@ -139,6 +139,7 @@ void ScenePass::collect(const Camera& camera, const View& v, const FrameState& f
   instances_.clear();
   merged_.clear();
   buildRuns(opaque_, opaqueRuns_);
+  sortInstancedNearToFar(opaqueRuns_);
   buildRuns(transparent_, transparentRuns_);
   if (!camera.drawOnly) collectParticles(camera);
 }
@@ -206,7 +207,7 @@ void ScenePass::collectParticles(const Camera& camera) {
     }
   });
   if (particles_.indexCount() == 0) return;
-  particleRuns_.push_back({particleMaterial_.get(), nullptr, false, 0, particles_.indexCount(), instances_.size()});
+  particleRuns_.push_back({particleMaterial_.get(), nullptr, false, 0, particles_.indexCount(), instances_.size(), 0.0f});
   instances_.emplace_back(1.0f);
 }
 
@@ -220,7 +221,9 @@ void ScenePass::buildRuns(const std::vector<Item>& items, std::vector<Run>& runs
       return head.merged || (next.mesh == head.mesh && next.mirrored == head.mirrored);
     };
     while (j < items.size() && joins(items[j])) ++j;
-    Run run{head.material, head.merged ? nullptr : head.mesh, head.mirrored, 0, 0, 0};
+    float nearest = head.depth;
+    for (std::size_t k = i + 1; k < j; ++k) nearest = std::min(nearest, items[k].depth);
+    Run run{head.material, head.merged ? nullptr : head.mesh, head.mirrored, 0, 0, 0, nearest};
     if (head.merged) {
       run.first = merged_.indexCount();
       for (std::size_t k = i; k < j; ++k) merged_.append(*items[k].mesh, *items[k].model);
@@ -234,6 +237,20 @@ void ScenePass::buildRuns(const std::vector<Item>& items, std::vector<Run>& runs
     }
     runs.push_back(run);
     i = j;
+  }
+}
+
+void ScenePass::sortInstancedNearToFar(std::vector<Run>& runs) {
+  // Runs come grouped by material, each group's merged run first.
+  for (auto first = runs.begin(); first != runs.end();) {
+    auto last = std::find_if(first, runs.end(), [&](const Run& r) { return r.material != first->material; });
+    auto instanced = std::find_if(first, last, [](const Run& r) { return r.mesh != nullptr; });
+    std::sort(instanced, last, [](const Run& a, const Run& b) {
+      if (a.depth != b.depth) return a.depth < b.depth;
+      if (a.mesh != b.mesh) return std::less<>{}(a.mesh, b.mesh);  // a fixed order, so nothing flickers
+      return a.mirrored < b.mirrored;
+    });
+    first = last;
   }
 }
 

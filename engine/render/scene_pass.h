@@ -65,6 +65,7 @@ class ScenePass {
     std::size_t first;
     std::size_t count;
     std::size_t identity;
+    float depth;  // of its nearest mesh
   };
   struct MeshProgram {
     GlProgram program;
@@ -89,6 +90,9 @@ class ScenePass {
   bool visible(glm::vec3 center, float radius, const View& view, const FrameState& frame) const;
   bool hiddenByInterface(glm::vec3 center, float radius, const View& view) const;
   void buildRuns(const std::vector<Item>& items, std::vector<Run>& runs);
+  // Within a material, the instanced runs near to far, so that what they hide of each other fails
+  // the depth test before it is shaded.
+  static void sortInstancedNearToFar(std::vector<Run>& runs);
   void upload();
   void drawRuns(const std::vector<Run>& runs, const MergedGeometry& merged, const View& view, const FrameState& frame,
                 RenderStats& stats);

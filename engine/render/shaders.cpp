@@ -151,18 +151,24 @@ void main() {
 }
 )";
 
+// With PLAIN (batches of plain quads only) it reads no texture: a software renderer reads the
+// texture for every pixel of a batch, whichever way the branch goes.
 const std::string_view canvasFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTexture;
 out vec4 fragColor;
+#ifdef PLAIN
+void main() { fragColor = vColor; }
+#else
+uniform sampler2D uTexture;
 void main() {
   if (vUv.x < -1.0)
     fragColor = vColor;
   else
     fragColor = texture(uTexture, vUv) * vColor;
 }
+#endif
 )";
 
 // Opaque interface rectangles, drawn before the scene with the depth of their place in the order.

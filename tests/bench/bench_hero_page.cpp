@@ -1,38 +1,17 @@
 // The hero page's boards tab drawn offscreen at 480 x 800 on the software renderer: ten board
 // thumbnails, each drawn by its own studio camera into its row, and the hero riding the chosen
-// board in the large preview. Prints the median frame rate of 300 frames beside that of an empty
-// frame of the same run (every page hidden, nothing to draw but the clear) and the ratio of their
+// board in the large preview. Prints the median frame rate of 300 frames beside that of the empty
+// frame (clear and present, measured after the page in the same process) and the ratio of their
 // frame times; it never fails. Target: a page frame costs at most 10 empty frames.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
-#include "core/hub/modules.h"
 #include "core/pages/page_main_game.h"
 #include "engine/render/render_stats.h"
 #include "engine/render/window_host.h"
 #include "progression/page_construct_hero.h"
+#include "tests/bench/empty_frame.h"
 #include "tests/bench/game_run.h"
-
-namespace {
-
-// The median length of `frames` frames, in seconds.
-double medianFrame(eng::App& app, int frames) {
-  using clock = std::chrono::steady_clock;
-  std::vector<double> seconds;
-  for (int i = 0; i < frames; ++i) {
-    const auto t0 = clock::now();
-    app.runFrame(game_run::kFrame);
-    app.host().present();
-    seconds.push_back(std::chrono::duration<double>(clock::now() - t0).count());
-  }
-  std::nth_element(seconds.begin(), seconds.begin() + frames / 2, seconds.end());
-  return seconds[std::size_t(frames / 2)];
-}
-
-}  // namespace
 
 int main() {
   ::setenv("LP_NUM_THREADS", "2", 0);
@@ -55,22 +34,23 @@ int main() {
     return 0;
   }
   page->ButtonBuySkisClick(false);
-  for (int i = 0; i < 60; ++i) {
+  // The rows' cameras draw their first pictures while the tab settles.
+  for (int i = 0; i < 30; ++i) {
     app.runFrame(game_run::kFrame);
     app.host().present();
   }
   constexpr int kFrames = 300;
-  const double pageFrame = medianFrame(app, kFrames);
+  const double pageFps = empty_frame::medianFps(app, kFrames);
   const int cameras = eng::renderStats().cameras, drawCalls = eng::renderStats().drawCalls;
 
-  Modules::containHeroConstruct->setActive(false);
-  const double emptyFrame = medianFrame(app, kFrames);
+  empty_frame::show(app.world());
+  const double emptyFps = empty_frame::medianFps(app, kFrames);
 
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("bench_hero_page: the boards tab at 480 x 800 offscreen, LP_NUM_THREADS=%s, medians of %d frames\n",
               threads ? threads : "(unset)", kFrames);
-  std::printf("  boards tab %.1f frames/s (%d cameras, %d draw calls), empty frame %.1f frames/s; a page frame costs "
-              "%.1f empty frames (target 10 or fewer)\n",
-              1.0 / pageFrame, cameras, drawCalls, 1.0 / emptyFrame, pageFrame / emptyFrame);
+  std::printf("  boards tab:  %7.1f frames/s, %d cameras, %d draw calls\n", pageFps, cameras, drawCalls);
+  std::printf("  empty frame: %7.1f frames/s (clear and present, after the page)\n", emptyFps);
+  empty_frame::printRatio(pageFps, emptyFps, "target: 10 or fewer");
   return 0;
 }

@@ -8,7 +8,8 @@ namespace empty_frame {
 
 // Hides everything in the world, kept objects too, and shows one camera that only clears the screen.
 void show(eng::World& world);
-// Median frames per second over `frames` frames, each run and presented, after 30 to warm up.
+// Median frames per second over `frames` frames of whatever the world shows, each run and
+// presented, after 30 to warm up.
 double medianFps(eng::App& app, int frames);
 // "  ratio: the frame costs R empty frames (TARGET)".
 void printRatio(double sceneFps, double emptyFps, const char* target);

@@ -19,9 +19,19 @@ class CanvasPass : public ::testing::Test {
     addOverlayDrawer([this](Canvas& c) {
       for (const CanvasQuad& q : quads) c.add(q);
     });
+    picture.resize(2, 2, 4);
+    picture.pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    picture.touch();
+    coverage.resize(2, 1, 1);
+    coverage.pixels = {255, 0};
+    coverage.touch();
   }
   std::unique_ptr<OffscreenApp> app;
   std::vector<CanvasQuad> quads;
+  // 2 x 2 RGBA: the top row red, the bottom row green.
+  Image picture;
+  // 2 x 1 coverage: the left texel covered, the right one not.
+  Image coverage;
 };
 
 TEST_F(CanvasPass, QuadFillsTheLeftHalfInScreenPixels) {
@@ -59,17 +69,6 @@ TEST_F(CanvasPass, ClipRectangleCutsAndLaterQuadsDrawOverEarlierOnes) {
 }
 
 TEST_F(CanvasPass, PicturesShowUprightCoverageMasksAndChangesShowNextFrame) {
-  // 2 x 2 RGBA: the top row red, the bottom row green.
-  Image picture;
-  picture.resize(2, 2, 4);
-  picture.pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
-  picture.touch();
-  // 2 x 1 coverage: the left pixel covered, the right one not.
-  Image coverage;
-  coverage.resize(2, 1, 1);
-  coverage.pixels = {255, 0};
-  coverage.touch();
-
   CanvasQuad shown;
   shown.min = {0, 0};
   shown.max = {32, 48};
@@ -92,6 +91,39 @@ TEST_F(CanvasPass, PicturesShowUprightCoverageMasksAndChangesShowNextFrame) {
   picture.touch();
   app->frames();
   EXPECT_TRUE(looksLike(pixelAt(app->screen(), 16, 8), {255, 255, 255}, 0));
+}
+
+TEST_F(CanvasPass, StretchedTexelsDrawAsTheirColourInTheirPlace) {
+  CanvasQuad under;  // the picture across the screen: filtered, not one texel
+  under.min = {0, 0};
+  under.max = {64, 48};
+  under.texture = &picture;
+  CanvasQuad stretched;  // the covered texel stretched across most of the screen, half faded
+  stretched.min = {4, 4};
+  stretched.max = {60, 44};
+  stretched.uvMin = stretched.uvMax = {0.25f, 0.5f};
+  stretched.color = {0, 0, 1, 0.5f};
+  stretched.texture = &coverage;
+  CanvasQuad onTheLine = stretched;  // coordinates on the line between the two red texels
+  onTheLine.min = {40, 4};
+  onTheLine.max = {60, 12};
+  onTheLine.uvMin = onTheLine.uvMax = {0.5f, 0.75f};
+  onTheLine.color = {1, 1, 1, 1};
+  onTheLine.texture = &picture;
+  CanvasQuad top;  // a glyph over it all: its left half covered
+  top.min = {28, 16};
+  top.max = {36, 24};
+  top.uvMin = {0, 0};
+  top.uvMax = {1, 1};
+  top.texture = &coverage;
+  quads = {under, stretched, onTheLine, top};
+  app->frames();
+  const Image s = app->screen();
+  EXPECT_TRUE(looksLike(pixelAt(s, 10, 8), {0, 128, 127}, 2)) << "half blue over the green row";
+  EXPECT_TRUE(looksLike(pixelAt(s, 10, 40), {128, 0, 127}, 2)) << "half blue over the red row";
+  EXPECT_TRUE(looksLike(pixelAt(s, 50, 8), {255, 0, 0}, 0)) << "either texel on the line is red";
+  EXPECT_TRUE(looksLike(pixelAt(s, 29, 20), {255, 255, 255}, 0)) << "the glyph drawn after lies over it";
+  EXPECT_TRUE(looksLike(pixelAt(s, 2, 2), {0, 255, 0}, 0)) << "the picture outside it";
 }
 
 TEST_F(CanvasPass, CornersDrawTurnedShapesAndQuadsOffScreenCostNothing) {
