@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "bridges/ad_controller.h"
+#include "bridges/house_host.h"
 #include "core/behaviours/language_labels.h"
 #include "core/dialogs/dialog_open.h"
 #include "core/hub/modules.h"
@@ -164,17 +166,20 @@ void MessageSetting::ButtonCurvedWorld() {
 
 void MessageSetting::ButtonPrivacyPolicy() {
   buttonSound();
-  eng::Device::openUrl(Modules::linkPrivacyPolicy);
+  eng::Device::openUrl(PrivacyPolicyAddress());
 }
 
+// Quits at once (the host's own use): the profile is committed with every change, so nothing is lost.
 void MessageSetting::ButtonQuitGame() {
   buttonSound();
-  QuitGAME();
+  eng::Device::requestQuit();
 }
 
-// Until the host's own quit flow is in, the engine ends the loop after this frame; the profile is
-// committed with every change, so nothing is lost.
-void MessageSetting::QuitGAME() { eng::Device::requestQuit(); }
+// The dialog's quit button: the host asks the player first.
+void MessageSetting::QuitGAME() {
+  buttonSound();
+  ADController::instance().QuitM();
+}
 
 void MessageSetting::ButtonCloseMessage() {
   buttonSound();

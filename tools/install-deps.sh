@@ -9,6 +9,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-noto-core fonts-noto-cjk
   libenet-dev libsqlite3-dev libssl-dev postgresql libpq-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libnotify-dev libnotify-bin
   libavcodec-dev libavformat-dev libswscale-dev ffmpeg
   xvfb xauth libgl1-mesa-dri
   libjpeg62-turbo-dev

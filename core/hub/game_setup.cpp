@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bridges/bridges_setup.h"
 #include "bridges/recorder_dump.h"
 #include "bridges/social/social_settings.h"
 #include "core/behaviours/dev_aids.h"
@@ -80,6 +81,7 @@ eng::GameSetup velloranSetup() {
                          "LAT,LON"});
   setup.flags.push_back({std::string(kGeocoderOption), "the reverse geocoder's base address; none without it", "URL"});
   setup.flags.push_back({std::string(kNetTimeoutOption), "connect and read timeout of web requests (30 s by default)", "S"});
+  AddBridgesFlags(setup.flags);
   AddSocialFlags(setup.flags);
   setup.onStart = [](eng::App& app) {
     // A broken English file stops the start; a fault in another language shows English there.
@@ -111,6 +113,7 @@ eng::GameSetup velloranSetup() {
     if (std::string error; !ApplyNetTimeout(app, error)) eng::log::error("{}; the default timeouts hold", error);
     if (std::string error; !ApplyLocationOptions(app, error)) eng::log::error("{}; location stays off", error);
     StartScoreServiceLink(app);
+    StartBridges(app);
     ConfigureSocial(app);
     AddProgressionDump(app.dump());
     AddRecorderDump(app.dump());

@@ -175,7 +175,8 @@ using ParticlesRef = eng::Ref<eng::ParticleEmitter>;
   X(std::string, linkIconGame, "http://127.0.0.1:8711/share/icon.png")                               \
   X(std::string, linkChange, "http://127.0.0.1:8711/share/link.php")                                 \
   X(std::string, linkShortFB, "http://127.0.0.1:8711/share/app")                                    \
-  X(std::string, linkPrivacyPolicy, "http://127.0.0.1:8711/privacy.html")
+  X(std::string, linkPrivacyPolicy, "")                                                              \
+  X(std::string, linkSupport, "mailto:support@velloran.example")
 
 #define VELLORAN_MODULES_REWARDS(X)               \
   X(std::string, itemBonusViewAds, "Skis")        \

@@ -14,6 +14,7 @@
 #include "localisation/all_languages.h"
 #include "progression/catalogue.h"
 #include "progression/page_shop_items.h"
+#include "bridges/ad_controller.h"
 #include "bridges/social/facebook_controller.h"
 #include "engine/social/social.h"
 #include "runner/hero_controller.h"
@@ -96,7 +97,9 @@ ENG_REGISTER(PageAchievement) {
       .method("DoubleCoins", &P::DoubleCoins)
       .method("CallReward", &P::CallReward)
       .method("BlinkDoubleCoin", &P::BlinkDoubleCoin)
-      .method("PostScoreWorld", &P::PostScoreWorld);
+      .method("PostScoreWorld", &P::PostScoreWorld)
+      .method("PostScoreFacebook", &P::PostScoreFacebook)
+      .method("GetScoreFacebook", &P::GetScoreFacebook);
 }
 
 namespace {
@@ -165,11 +168,14 @@ void PageAchievement::CallStart() {
   showHero(afterRun);
   Modules::showScorePlay = false;
   showLoadingPanels();
-  ShowFriends();
+  GetBoardScoreFacebook();
   if (resultsShown()) {
     statusPost = false;
     startRoutine(PostScore());
     invokeRepeating("PostScoreWorld", 0.0f, 1.0f);
+    // The friends cycle: post the best, read the friends' scores, hand the board over.
+    PostScoreFacebook();
+    GetScoreFacebook();
   }
 }
 
@@ -249,7 +255,7 @@ void PageAchievement::setTabs(Tab friends, Tab country, Tab world, Tab race) {
 
 void PageAchievement::ButtonTopFacebookClick() {
   setTabs(Tab::show, Tab::hide, Tab::keep, Tab::hide);
-  ShowFriends();
+  GetBoardScoreFacebook();
 }
 void PageAchievement::ButtonTopCountryClick() { setTabs(Tab::hide, Tab::show, Tab::keep, Tab::hide); }
 void PageAchievement::ButtonTopWorldClick() { setTabs(Tab::hide, Tab::hide, Tab::show, Tab::keep); }
@@ -258,18 +264,6 @@ void PageAchievement::ButtonTopMultiplayerClick() { setTabs(Tab::hide, Tab::hide
 void PageAchievement::ButtonLoginFacebook() {
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   if (FacebookController* social = FacebookController::Current()) social->FBlogin();
-}
-
-void PageAchievement::ShowFriends() {
-  const bool loggedIn = eng::social::isLoggedIn();
-  if (panelFBLogin && loggedIn) panelFBLogin->setActive(false);
-  if (panelLoadingA && loggedIn && !friendBoard_) showLoading(panelLoadingA.get());
-  FacebookController* social = FacebookController::Current();
-  if (!social || !parentListFriend) return;
-  // The board goes into the tab's clipped area under the player's own row.
-  eng::GameObject* area = parentListFriend->findChild("Board");
-  if (social->MountBoard(area ? area : parentListFriend.get(), pointListFriend, panelFBLogin.get(), panelLoadingA.get()))
-    friendBoard_ = true;
 }
 
 void PageAchievement::ButtonPlayClick() { page_return::Play(Modules::containAchievement.get()); }
@@ -284,12 +278,14 @@ void PageAchievement::ButtonShopClick() {
   if (PageShopItems* shop = PageShopItems::Current()) shop->CallStart();
 }
 
-void PageAchievement::onEnable() { backKey_.Shown(); }
+void PageAchievement::onEnable() {
+  backKey_.Shown();
+  ADController::instance().OnPanelCha();
+}
 
 void PageAchievement::onDisable() {
   // The page's delayed calls end with it; a post in flight still finishes and settles its counters.
-  cancelInvoke("BlinkDoubleCoin");
-  cancelInvoke("PostScoreWorld");
+  cancelInvoke();
 }
 
 void PageAchievement::update() {
@@ -300,5 +296,5 @@ void PageAchievement::update() {
     return;
   }
   // The friend board is finished by the social network whenever its answers come.
-  if (parentListFriend && parentListFriend->activeSelf()) ShowFriends();
+  if (parentListFriend && parentListFriend->activeSelf()) GetBoardScoreFacebook();
 }

@@ -4,6 +4,7 @@
 // four boards (friends, country, world, online race), each loaded from the score service after the
 // page's post of the best is accepted; play, home and shop. Split by concern: page_achievement.cpp
 // (opening, the buttons, double coins), page_achievement_boards.cpp (the post and the boards),
+// page_achievement_friends.cpp (the friends tab),
 // page_achievement_dump.cpp (the state dump's "results" section).
 #include <glm/glm.hpp>
 #include <vector>
@@ -62,9 +63,12 @@ class PageAchievement : public ScoreRequester {
   void ButtonTopWorldClick();
   void ButtonTopMultiplayerClick();
   void ButtonLoginFacebook();
-  // The friends tab: the login prompt while logged out, else the social network's friend board
-  // once it is finished (loading until then).
-  void ShowFriends();
+  // The friends tab (page_achievement_friends.cpp): the player's own row and the post of the best,
+  // retried each second until logged in; the friends' scores, read once that post is done; the
+  // social network's finished board moved into the tab (loading until then).
+  void PostScoreFacebook();
+  void GetScoreFacebook();
+  void GetBoardScoreFacebook();
   void DoubleCoins();
   void CallReward(bool granted);
   void BlinkDoubleCoin();

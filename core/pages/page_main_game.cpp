@@ -98,6 +98,8 @@ ENG_REGISTER(PageMainGame) {
       .method("ShowRateBox", &PageMainGame::ShowRateBox)
       .method("ButtonSettingClick", &PageMainGame::ButtonSettingClick)
       .method("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick)
+      .method("Yinsi", &PageMainGame::Yinsi)
+      .method("kefu", &PageMainGame::kefu)
       .method("ButtonRateClick", &PageMainGame::ButtonRateClick)
       .method("UpdateKeys", &PageMainGame::UpdateKeys)
       .method("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys)

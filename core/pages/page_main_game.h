@@ -203,6 +203,9 @@ class PageMainGame : public eng::Behaviour {
   void ShowRateBox();
   void ButtonSettingClick();
   void ButtonPauseGameClick();
+  // The privacy policy and the support page, through the host.
+  void Yinsi();
+  void kefu();
   void ButtonRateClick();
   void ButtonMissionsClick();
   void ButtonChallengeClick();

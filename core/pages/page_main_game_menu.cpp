@@ -1,4 +1,5 @@
 // The menu's buttons, the dialogs they open, and the page's labels in the current language.
+#include "bridges/ad_controller.h"
 #include "core/dialogs/dialog_open.h"
 #include "core/behaviours/language_labels.h"
 #include "core/dialogs/message_pause_game.h"
@@ -67,6 +68,17 @@ void PageMainGame::ButtonPauseGameClick() {
   if (Modules::startViewOnline || !CheckNoMessageShow()) return;
   openWithClick(mesPauseGame);
   if (auto* pause = mesPauseGame ? mesPauseGame->getComponent<MessagePauseGame>() : nullptr) pause->ShowMessageBox();
+  ADController::instance().OnPanelCha();
+}
+
+void PageMainGame::Yinsi() {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  ADController::instance().YinSi();
+}
+
+void PageMainGame::kefu() {
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  ADController::instance().KeFu();
 }
 
 void PageMainGame::ButtonRateClick() {

@@ -123,6 +123,7 @@ bool App::start(const GameSetup& setup) {
   }
   device.screenWidth = options_.width;
   device.screenHeight = options_.height;
+  device.openAddresses = !options_.script;
   Device::configure(device);
 
   prefs_ = std::make_unique<Prefs>(options_.dataDir / "prefs.json");

@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "engine/device/browser_follow.h"
+#include "engine/device/launch.h"
 #include "engine/prefs/safe_file.h"
 
 namespace eng {
@@ -383,7 +384,14 @@ void Device::openUrl(std::string_view url) {
     followAddress(url);
     return;
   }
-  log::info("device: open url {} asked (stand-in: not opened)", url);
+  if (!state().config.openAddresses) {
+    log::info("device: open {} asked (a scripted run opens nothing)", url);
+    return;
+  }
+  if (std::string error; !launchDetached({"xdg-open", std::string(url)}, error))
+    log::warning("device: {} could not be opened ({}); open it by hand", url, error);
+  else
+    log::info("device: opened {}", url);
 }
 
 const std::string& Device::lastOpenedUrl() { return state().lastUrl; }

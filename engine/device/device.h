@@ -1,6 +1,6 @@
 #pragma once
 // Device services: the per-installation identifier, the system language, the local date and time,
-// the screen size, and stand-ins (which log what they were asked) for location, opening an address,
+// the screen size, opening an address, and stand-ins (which log what they were asked) for location,
 // quitting and the screen-sleep setting. One process-wide service, configured once by the app; all
 // calls come from the game thread.
 #include <filesystem>
@@ -79,6 +79,8 @@ struct DeviceConfig {
   std::optional<LocalDateTime> clockOverride;  // from --clock
   int screenWidth = 480;
   int screenHeight = 800;
+  // Whether addresses really open in the system's browser; scripted runs only note them.
+  bool openAddresses = false;
 };
 
 class Device {
@@ -129,7 +131,8 @@ class Device {
   static void setFakeLocationFix(double latitude, double longitude);
   static void setFakeLocationFailure();
 
-  // --- opening an address in the browser (logged, not opened).
+  // --- opening an address (a web page or a file) in the system's browser, through xdg-open when
+  // openAddresses is set; without xdg-open, or when it fails, the log names the address instead.
   static void openUrl(std::string_view url);
   static const std::string& lastOpenedUrl();
   // Tests (--browser follow): the address is fetched with the engine's HTTP client and its

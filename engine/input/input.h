@@ -30,6 +30,8 @@ class Input {
   bool keyWentDown(Key key) const { return keys_[int(key)]; }
   const std::string& typedText() const { return typed_; }
   int erasedKeys() const { return erased_; }
+  // A screen over the game (the host's) that took the key this frame hides it from the game.
+  void takeKey(Key key) { keys_[int(key)] = false; }
 
   // A widget that took the pointer this frame hides it from the full-screen touch surface.
   void claimPointer() { claimed_ = true; }

@@ -8,6 +8,7 @@
 #include "services/room/enet_init.h"
 #include "services/room/protocol.h"
 #include "services/room/room_service.h"
+#include "services/room/socket_buffers.h"
 
 namespace room {
 namespace {
@@ -135,6 +136,11 @@ bool Server::open(std::string& error) {
     return false;
   }
   impl_->host->maximumPacketSize = kMaxEnetPacketBytes;
+  const std::size_t granted = widenSocketBuffers(*impl_->host);
+  // Linux grants twice the size set, up to twice its limit: less than asked means it capped it.
+  if (granted < kBusyHostSocketBytes)
+    impl_->log("socket buffer capped at " + std::to_string(granted / 1024) +
+               " KB by the kernel (net.core.rmem_max): a busy server may lose datagrams");
   impl_->log("listening on " + impl_->options.host + ":" + std::to_string(port()));
   return true;
 }

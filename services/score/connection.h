@@ -12,7 +12,12 @@
 namespace score {
 
 enum class Statement {
+  findPlayer,
   upsertPlayer,
+  renamePlayer,
+  raiseBest,
+  moveCountry,
+  addRaces,
   topWorld,
   topCountry,
   topRace,

@@ -7,12 +7,15 @@
 namespace score {
 
 GroupWriter::GroupWriter(std::unique_ptr<Connection> connection, Log log)
-    : connection_(std::move(connection)), log_(std::move(log)) {}
+    : connection_(std::move(connection)), log_(std::move(log)), writer_([this] { write(); }) {}
 
 GroupWriter::~GroupWriter() {
-  std::unique_lock lock(mutex_);
-  stopping_ = true;
-  idle_.wait(lock, [&] { return !writing_ && queue_.empty(); });
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  queued_.notify_one();
+  writer_.join();
   try {
     connection_->checkpoint();
   } catch (const DatabaseError& error) {
@@ -21,41 +24,31 @@ GroupWriter::~GroupWriter() {
 }
 
 bool GroupWriter::store(ScorePost post) {
-  thread_local std::atomic<int> outcome;
-  outcome = waiting;
-  bool writer = false;
+  std::future<bool> stored;
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return false;
-    queue_.push_back({std::move(post), &outcome});
-    writer = !writing_;
-    writing_ = true;
+    queue_.push_back({std::move(post), {}});
+    stored = queue_.back().stored.get_future();
   }
-  if (!writer) {
-    outcome.wait(waiting);
-    if (outcome != writeNext) return outcome == stored;
-  }
+  queued_.notify_one();
+  return stored.get();
+}
 
+void GroupWriter::write() {
   std::vector<Waiting> batch;
-  {
-    std::lock_guard lock(mutex_);
-    batch.swap(queue_);
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      // Posts that came before the stop are still written.
+      if (queue_.empty()) return;
+      batch.clear();
+      batch.swap(queue_);
+    }
+    const bool committed = commit(batch);
+    for (Waiting& waiting : batch) waiting.stored.set_value(committed);
   }
-  const bool committed = commit(batch);
-  std::lock_guard lock(mutex_);
-  for (const Waiting& waiting : batch) {
-    if (waiting.outcome == &outcome) continue;
-    *waiting.outcome = committed ? stored : failed;
-    waiting.outcome->notify_one();
-  }
-  if (queue_.empty()) {
-    writing_ = false;
-    idle_.notify_all();
-  } else {
-    *queue_.front().outcome = writeNext;
-    queue_.front().outcome->notify_one();
-  }
-  return committed;
 }
 
 void GroupWriter::upsert(const ScorePost& post) {
@@ -79,7 +72,7 @@ bool GroupWriter::commit(const std::vector<Waiting>& batch) {
       throw;
     }
   } catch (const std::exception& error) {
-    // Whatever went wrong, the batch is answered as not stored and the next writer carries on.
+    // Whatever went wrong, the batch is answered as not stored and the writer carries on.
     log_(std::string(error.what()) + " (" + std::to_string(batch.size()) + " posts not stored)");
     return false;
   }

@@ -1,17 +1,17 @@
 #pragma once
-// Group commit: every post waits in one queue, and one request at a time is the writer. The post
-// that finds no writer becomes it, commits everything that has queued meanwhile in one transaction,
-// wakes exactly the posts of that batch and hands the pen to the oldest post still queued; every
-// post is answered only after the commit of its batch. A commit costs much the same for one post
-// as for many, and no thread has to be woken just to write, so the service keeps up with many
-// players.
-#include <atomic>
+// Group commit: every post waits in one queue, and one thread of its own writes. It commits
+// everything that has queued in one transaction, wakes exactly the posts of that batch, and at
+// once takes what queued meanwhile; every post is answered only after the commit of its batch. A
+// commit costs much the same for one post as for many (most of it is the write-ahead log's frames
+// and locks), so under load the batches grow and the service keeps up with many players.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "services/score/connection.h"
@@ -23,31 +23,31 @@ class GroupWriter {
  public:
   using Log = std::function<void(std::string_view)>;
   GroupWriter(std::unique_ptr<Connection> connection, Log log);
-  // Waits for the batch being written, checkpoints and closes.
+  // Writes what has queued, checkpoints and closes.
   ~GroupWriter();
 
   // Blocks until the post's batch is committed (true) or failed (false).
   bool store(ScorePost post);
 
  private:
-  // What a waiting post is told. Each request thread has one, which outlives any post it waits
-  // for, so the writer may wake it after the post has already gone.
-  enum Outcome : int { waiting, stored, failed, writeNext };
   struct Waiting {
     ScorePost post;
-    std::atomic<int>* outcome;
+    // True once committed, false when the batch failed.
+    std::promise<bool> stored;
   };
+  void write();
   bool commit(const std::vector<Waiting>& batch);
   void upsert(const ScorePost& post);
 
   std::unique_ptr<Connection> connection_;
   Log log_;
   std::mutex mutex_;
-  std::condition_variable idle_;
+  std::condition_variable queued_;
   std::vector<Waiting> queue_;
-  bool writing_ = false;
   bool stopping_ = false;
   std::int64_t lastStamp_ = 0;
+  // Last, so it starts once everything it uses is in place.
+  std::thread writer_;
 };
 
 }  // namespace score

@@ -28,8 +28,23 @@ inline constexpr std::array<std::string_view, 6> kSchema{
     " reward_min BIGINT NOT NULL, reward_max BIGINT NOT NULL)"
 };
 
+// A returning player's post changes only what moved, so an index is rewritten only when its key
+// changed: most posts bring no new best, the same country and no race. The insert stays an upsert
+// and the updates are sound on any stored row, so another writer on the same database between the
+// read and the write changes nothing.
 inline constexpr std::string_view text(Statement statement) {
   switch (statement) {
+    case Statement::findPlayer:
+      return "SELECT best, country FROM players WHERE tbl = $1 AND id_user = $2";
+    case Statement::renamePlayer:
+      return "UPDATE players SET name = $1, avatar = $2 WHERE tbl = $3 AND id_user = $4";
+    case Statement::raiseBest:
+      return "UPDATE players SET best = $1, reached = $2 WHERE tbl = $3 AND id_user = $4 AND best < $1";
+    case Statement::moveCountry:
+      return "UPDATE players SET country = $1 WHERE tbl = $2 AND id_user = $3";
+    case Statement::addRaces:
+      return "UPDATE players SET wins = wins + $1, loses = loses + $2, fails = fails + $3"
+             " WHERE tbl = $4 AND id_user = $5";
     case Statement::upsertPlayer:
       return "INSERT INTO players (tbl, id_user, name, avatar, country, best, reached, wins, loses, fails)"
              " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"

@@ -17,8 +17,25 @@ std::int64_t number(const std::string& text) { return std::stoll(text); }
 }  // namespace
 
 void upsertPlayer(Connection& connection, const ScorePost& post, std::int64_t reached) {
-  connection.run(Statement::upsertPlayer, {std::string(kScoreTable), post.idUser, post.name, post.avatar, post.country,
-                                           post.score, reached, post.win, post.lose, post.fail});
+  const Parameter table{std::string(kScoreTable)};
+  const Parameter id{post.idUser};
+  struct Stored {
+    std::int64_t best;
+    std::string country;
+  };
+  std::optional<Stored> stored;
+  connection.run(Statement::findPlayer, {table, id},
+                 [&](const std::vector<std::string>& row) { stored = Stored{number(row[0]), row[1]}; });
+  if (!stored) {
+    connection.run(Statement::upsertPlayer, {table, id, post.name, post.avatar, post.country, post.score, reached,
+                                             post.win, post.lose, post.fail});
+    return;
+  }
+  connection.run(Statement::renamePlayer, {post.name, post.avatar, table, id});
+  if (post.score > stored->best) connection.run(Statement::raiseBest, {post.score, reached, table, id});
+  if (post.country != stored->country) connection.run(Statement::moveCountry, {post.country, table, id});
+  if (post.win + post.lose + post.fail > 0)
+    connection.run(Statement::addRaces, {post.win, post.lose, post.fail, table, id});
 }
 
 std::string topScores(Connection& connection, const std::string& country, std::int64_t limit) {

@@ -309,6 +309,10 @@ void configureServer(httplib::Server& server) {
   server.set_read_timeout(5, 0);
   server.set_write_timeout(5, 0);
   server.set_keep_alive_timeout(5);
+  // The library closes a kept-alive connection after 5 requests; each new one pays a handshake,
+  // and a burst of them overflows its listen queue of 5, whose dropped connections wait a second
+  // for the kernel to retry. After 100 a connection still makes room for others in the pool.
+  server.set_keep_alive_max_count(100);
 }
 
 ScoreService::ScoreService(ServiceSettings settings) : state_(std::make_unique<State>(std::move(settings))) {}

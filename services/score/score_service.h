@@ -41,7 +41,7 @@ class ListenError : public std::runtime_error {
 
 // How every server of ours answers: a port of its own, no delayed small packets (a keep-alive post would otherwise
 // wait for the peer's delayed acknowledgement), an 8 KiB body at most, a silent client dropped
-// after 5 s.
+// after 5 s, up to 100 requests on one kept-alive connection.
 void configureServer(httplib::Server& server);
 
 class ScoreService {

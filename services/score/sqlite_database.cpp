@@ -34,6 +34,10 @@ class SqliteConnection : public Connection {
     if (status != SQLITE_OK) fail("cannot be opened");
     if (sqlite3_db_readonly(db_.get(), "main") == 1) fail("is read-only");
     sqlite3_busy_timeout(db_.get(), 5000);
+    // Small pages for a new file (a file that exists keeps its own): a post changes a few rows
+    // scattered over five B-trees, and each commit writes every page it changed to the WAL, so
+    // 1 KB pages write a quarter of the bytes of the default 4 KB.
+    exec("PRAGMA page_size=1024");
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
     // The writer never stops for a checkpoint and its flush to the disk: SqliteDatabase's own

@@ -1,26 +1,32 @@
 // The room server under the load of 1000 races: every player streams 2 KB ten times a second and
 // calls one procedure a second on the other. Printed: how long a call takes from one player
 // through the server to the other (p50, p99), beside a bare ENet echo server under the same
-// load measured in the same run, the baseline. Nothing may be lost on the reliable channel.
+// load measured in the same run, the baseline. Nothing may be lost on the reliable channel: a call
+// still missing 5 s after the load stops is counted lost, and so are the peers ENet gave up on and
+// what the server refused. Also printed: how busy each server's thread was while measured.
 // Takes the Google Benchmark flags the bench loop passes and ignores them.
 #include <enet/enet.h>
 #include <pthread.h>
 #include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "services/room/enet_init.h"
 #include "services/room/protocol.h"
 #include "services/room/server.h"
+#include "services/room/socket_buffers.h"
 
 namespace {
 
@@ -34,7 +40,15 @@ constexpr std::size_t kStreamBytes = 2048;
 constexpr auto kStreamEvery = 100ms;
 constexpr auto kCallEvery = 1000ms;
 constexpr auto kMeasureFor = 4s;
+constexpr auto kDrainFor = 5s;
 constexpr int kConnectsPerStep = 5;
+
+// CPU time a thread has used, in seconds, read from any thread.
+double cpuSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 std::int64_t nowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
@@ -46,16 +60,12 @@ void pinTo(int cpu) {
   pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
-// Cores for the client threads: every core but the server's, when there are enough.
-void pinClient(int index) {
-  const int cores = int(std::thread::hardware_concurrency());
-  if (cores > 2) pinTo(1 + index % (cores - 1));
-}
-
 struct Latencies {
   std::mutex mutex;
   std::vector<double> ms;
   std::atomic<long> sent{0}, received{0};
+  // Peers that ENet gave up on: what they had in flight never arrives.
+  std::atomic<long> disconnected{0};
   void add(double v) {
     std::lock_guard lock(mutex);
     ms.push_back(v);
@@ -78,6 +88,7 @@ class Players {
   Players(std::uint16_t port, bool relay, Latencies& latencies) : relay_(relay), latencies_(latencies) {
     host_ = enet_host_create(nullptr, kPlayersPerThread, room::kChannelCount, 0, 0);
     host_->maximumPacketSize = room::kMaxEnetPacketBytes;
+    room::widenSocketBuffers(*host_);
     enet_address_set_host_ip(&address_, "127.0.0.1");
     address_.port = port;
     players_.resize(kPlayersPerThread);
@@ -130,10 +141,10 @@ class Players {
     }
   }
 
-  // Lets what is in flight arrive.
-  void drain(std::chrono::milliseconds time) {
+  // Lets what is in flight arrive, until `done` or the time is up.
+  void drain(std::chrono::milliseconds time, const std::function<bool()>& done = {}) {
     const auto end = Clock::now() + time;
-    while (Clock::now() < end) service(1);
+    while (Clock::now() < end && !(done && done())) service(1);
   }
 
  private:
@@ -234,6 +245,10 @@ class Players {
     while (got > 0) {
       Player& p = players_[std::size_t(reinterpret_cast<std::intptr_t>(event.peer->data))];
       if (event.type == ENET_EVENT_TYPE_CONNECT) p.connected = true;
+      if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+        p.connected = false;
+        latencies_.disconnected++;
+      }
       if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         if (relay_) {
           received(p, room::Bytes(event.packet->data, event.packet->data + event.packet->dataLength));
@@ -264,6 +279,7 @@ void echoServer(std::uint16_t& port, std::atomic<bool>& ready, std::atomic<bool>
   address.port = 0;
   ENetHost* host = enet_host_create(&address, 2 * kRooms + 10, room::kChannelCount, 0, 0);
   host->maximumPacketSize = room::kMaxEnetPacketBytes;
+  room::widenSocketBuffers(*host);
   ENetAddress bound{};
   enet_socket_get_address(host->socket, &bound);
   port = bound.port;
@@ -286,11 +302,14 @@ void echoServer(std::uint16_t& port, std::atomic<bool>& ready, std::atomic<bool>
 
 struct Result {
   double p50 = -1, p99 = -1;
-  long lost = 0;
+  long sent = 0, lost = 0, disconnected = 0;
   bool setUp = false;
+  double serverBusy = 0;  // share of the measured time the server's thread was on a core
 };
 
-Result measure(std::uint16_t port, bool relay) {
+Result measure(std::uint16_t port, bool relay, std::thread& server) {
+  clockid_t serverClock{};
+  pthread_getcpuclockid(server.native_handle(), &serverClock);
   Latencies latencies;
   std::vector<std::unique_ptr<Players>> groups;
   for (int t = 0; t < kClientThreads; ++t) groups.push_back(std::make_unique<Players>(port, relay, latencies));
@@ -301,7 +320,6 @@ Result measure(std::uint16_t port, bool relay) {
   std::vector<std::thread> threads;
   for (int t = 0; t < kClientThreads; ++t)
     threads.emplace_back([&, t] {
-      pinClient(t);
       std::string tag = "t";
       tag += std::to_string(t);
       const bool ok = groups[t]->setUp(tag);
@@ -312,17 +330,24 @@ Result measure(std::uint16_t port, bool relay) {
       ready++;
       while (ready.load() < kClientThreads) groups[t]->drain(1ms);
       groups[t]->run(stop);
-      groups[t]->drain(500ms);
+      // A call still missing after seconds of quiet is lost, not late: ENet resends a lost
+      // datagram within a few hundred milliseconds.
+      groups[t]->drain(kDrainFor, [&] { return latencies.received.load() >= latencies.sent.load(); });
     });
   while (ready.load() < kClientThreads) std::this_thread::sleep_for(10ms);
+  const double cpuBefore = cpuSeconds(serverClock);
   std::this_thread::sleep_for(kMeasureFor);
+  const double serverBusy = (cpuSeconds(serverClock) - cpuBefore) / std::chrono::duration<double>(kMeasureFor).count();
   stop = true;
   for (auto& t : threads) t.join();
   Result r;
   r.setUp = allSet;
   r.p50 = latencies.percentile(0.50);
   r.p99 = latencies.percentile(0.99);
+  r.sent = latencies.sent;
   r.lost = latencies.sent - latencies.received;
+  r.disconnected = latencies.disconnected;
+  r.serverBusy = serverBusy;
   return r;
 }
 
@@ -338,6 +363,15 @@ int main() {
   room::ServerOptions options;
   options.port = 0;
   options.maxPeers = 2 * kRooms + 10;
+  // What the server refused: a call it drops is a call the bench counts as lost.
+  std::atomic<long> serverDrops{0};
+  std::mutex serverLogMutex;
+  std::string firstDrop;
+  options.log = [&](const std::string& line) {
+    if (line.rfind("dropped", 0) != 0 && line.find("capped") == std::string::npos) return;
+    std::lock_guard lock(serverLogMutex);
+    if (serverDrops++ == 0) firstDrop = line;
+  };
   room::Server server(options);
   if (!server.open(error)) {
     std::fprintf(stderr, "bench_room_relay: %s\n", error.c_str());
@@ -348,7 +382,7 @@ int main() {
     pinTo(0);
     server.run(stopServer);
   });
-  const Result relay = measure(server.port(), true);
+  const Result relay = measure(server.port(), true, serving);
   stopServer = true;
   serving.join();
 
@@ -356,13 +390,17 @@ int main() {
   std::atomic<bool> echoReady{false}, stopEcho{false};
   std::thread echo(echoServer, std::ref(echoPort), std::ref(echoReady), std::ref(stopEcho));
   while (!echoReady.load()) std::this_thread::sleep_for(1ms);
-  const Result raw = measure(echoPort, false);
+  const Result raw = measure(echoPort, false, echo);
   stopEcho = true;
   echo.join();
 
   std::printf("%d rooms: relay p50 %.2f ms, p99 %.2f ms; raw echo p99 %.2f ms (p99 ratio %.2f, target at most 2)\n",
               kRooms, relay.p50, relay.p99, raw.p99, raw.p99 > 0 ? relay.p99 / raw.p99 : 0.0);
-  if (!relay.setUp || !raw.setUp) std::printf("  not every player was set up in time\n");
-  if (relay.lost != 0) std::printf("  the relay lost %ld calls on the reliable channel\n", relay.lost);
+  for (const auto& [name, r] : {std::pair{"relay", relay}, std::pair{"raw echo", raw}}) {
+    std::printf("  %s: %ld reliable calls, %ld lost, %ld peers disconnected%s; its server on a core %.0f%% of the time\n",
+                name, r.sent, r.lost, r.disconnected, r.setUp ? "" : ", not every player was set up in time",
+                100 * r.serverBusy);
+  }
+  if (serverDrops != 0) std::printf("  the server logged %ld refusals or warnings, the first: %s\n", serverDrops.load(), firstDrop.c_str());
   return 0;
 }

@@ -1,7 +1,7 @@
 // The score service under load, in-process on loopback with a temporary SQLite file.
 // Posts: 8 client threads with keep-alive post a mix of new and returning players; posts/s, p50
 // and p99 are printed beside the same figures for a server that answers "Done" without storing
-// (same run, same threads). Targets: at least 20,000 posts/s with p99 <= 5 ms on 8 cores or more,
+// (same run, same threads, the two measured in alternating half-second turns). Targets: at least 20,000 posts/s with p99 <= 5 ms on 8 cores or more,
 // and on any machine at least half the posts/s of the server that does not store.
 // Reads: the world and country top 30 over HTTP on a table of 1,000,000 players, beside a bare
 // indexed SELECT of the same rows on the same file. Target: a top-30 read <= 1 ms.
@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -29,7 +31,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kClients = 8;
-constexpr auto kPostSeconds = std::chrono::seconds(3);
+// Each server gets kTurns slices of posting, taken in turns with the other.
+constexpr int kTurns = 6;
+constexpr auto kPostSlice = std::chrono::milliseconds(500);
 constexpr int kRows = 1'000'000;
 constexpr int kReads = 2000;
 constexpr const char* kCountries[] = {"US", "FR", "DE", "VN", "JP", "BR", "IN", "HK", "JR", "Null"};
@@ -47,42 +51,67 @@ Figures summarise(std::vector<double> latencies, double seconds) {
   return {double(latencies.size()) / seconds, at(0.50), at(0.99)};
 }
 
-// Eight keep-alive clients posting for a fixed time: half new players, half returning ones.
-Figures postLoad(int port, const std::string& runName) {
-  std::vector<std::vector<double>> perThread(kClients);
-  std::atomic<bool> failed = false;
-  const auto start = Clock::now();
-  std::vector<std::thread> clients;
-  for (int t = 0; t < kClients; ++t)
-    clients.emplace_back([&, t] {
-      httplib::Client client("127.0.0.1", port);
-      client.set_keep_alive(true);
-      client.set_tcp_nodelay(true);
-      std::mt19937 random(t);
-      int fresh = 0;
-      while (Clock::now() - start < kPostSeconds) {
-        const bool returning = fresh > 0 && random() % 2 == 0;
-        const int player = returning ? int(random() % fresh) : fresh++;
-        const std::string body = "table=useCorvane&idUser=" + runName + "-" + std::to_string(t) + "-" +
-                                 std::to_string(player) + "&name=Runner&avatar=Null&score=" +
-                                 std::to_string(random() % 100000) + "&country=" + kCountries[random() % 10] +
-                                 "&win=" + std::to_string(random() % 2) + "&lose=0&fail=0";
-        const auto sent = Clock::now();
-        const auto result = client.Post("/PostScoreCorvane.php", body, "application/x-www-form-urlencoded");
-        if (!result || result->body != "Done") {
-          failed = true;
-          return;
-        }
-        perThread[t].push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+// Eight keep-alive clients posting: half new players, half returning ones. The posting goes in
+// slices, so that two servers measured in turns meet the same moments of a shared machine.
+class PostLoad {
+ public:
+  PostLoad(int port, std::string runName) : runName_(std::move(runName)) {
+    for (int t = 0; t < kClients; ++t) {
+      clients_[t].random.seed(t);
+      // One connection per client for the whole run, kept alive across its turns.
+      clients_[t].http = std::make_unique<httplib::Client>("127.0.0.1", port);
+      clients_[t].http->set_keep_alive(true);
+      clients_[t].http->set_tcp_nodelay(true);
+    }
+  }
+
+  void runFor(std::chrono::milliseconds slice) {
+    const auto start = Clock::now();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kClients; ++t) threads.emplace_back([this, t, start, slice] { post(t, start + slice); });
+    for (auto& thread : threads) thread.join();
+    seconds_ += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+
+  Figures figures() const {
+    if (failed_) std::printf("  (%s: a post was not answered Done)\n", runName_.c_str());
+    std::vector<double> all;
+    for (const auto& client : clients_) all.insert(all.end(), client.latencies.begin(), client.latencies.end());
+    return summarise(std::move(all), seconds_);
+  }
+
+ private:
+  struct Client {
+    std::unique_ptr<httplib::Client> http;
+    std::mt19937 random;
+    int fresh = 0;  // players this client has made so far
+    std::vector<double> latencies;
+  };
+
+  void post(int t, Clock::time_point end) {
+    Client& c = clients_[t];
+    while (Clock::now() < end) {
+      const bool returning = c.fresh > 0 && c.random() % 2 == 0;
+      const int player = returning ? int(c.random() % c.fresh) : c.fresh++;
+      const std::string body = "table=useCorvane&idUser=" + runName_ + "-" + std::to_string(t) + "-" +
+                               std::to_string(player) + "&name=Runner&avatar=Null&score=" +
+                               std::to_string(c.random() % 100000) + "&country=" + kCountries[c.random() % 10] +
+                               "&win=" + std::to_string(c.random() % 2) + "&lose=0&fail=0";
+      const auto sent = Clock::now();
+      const auto result = c.http->Post("/PostScoreCorvane.php", body, "application/x-www-form-urlencoded");
+      if (!result || result->body != "Done") {
+        failed_ = true;
+        return;
       }
-    });
-  for (auto& client : clients) client.join();
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (failed) std::printf("  (%s: a post was not answered Done)\n", runName.c_str());
-  std::vector<double> all;
-  for (const auto& latencies : perThread) all.insert(all.end(), latencies.begin(), latencies.end());
-  return summarise(std::move(all), seconds);
-}
+      c.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+    }
+  }
+
+  std::string runName_;
+  std::array<Client, kClients> clients_;
+  double seconds_ = 0;
+  std::atomic<bool> failed_ = false;
+};
 
 class ServiceThread {
  public:
@@ -109,19 +138,28 @@ class ServiceThread {
   int port_ = 0;
 };
 
-Figures nonStoringPosts() {
-  httplib::Server server;
-  score::configureServer(server);
-  server.Post("/PostScoreCorvane.php",
-              [](const httplib::Request&, httplib::Response& res) { res.set_content("Done", "text/plain"); });
-  const int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  const Figures figures = postLoad(port, "plain");
-  server.stop();
-  thread.join();
-  return figures;
-}
+// A server that answers "Done" without storing: the baseline for the posts.
+class PlainServer {
+ public:
+  PlainServer() {
+    score::configureServer(server_);
+    server_.Post("/PostScoreCorvane.php",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_content("Done", "text/plain"); });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~PlainServer() {
+    server_.stop();
+    thread_.join();
+  }
+  int port() const { return port_; }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+};
 
 void fill(const fs::path& file) {
   auto database = score::openDatabase(file.string());
@@ -188,14 +226,21 @@ int main() {
   const fs::path folder = fs::temp_directory_path() / ("velloran-bench-score-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const fs::path catalogue = fs::path(VELLORAN_CONTENT_DIR) / "score" / "daily.json";
-  std::printf("bench_score_server: %u cores, %d client threads, %lld s of posts each\n",
-              std::thread::hardware_concurrency(), kClients, static_cast<long long>(kPostSeconds.count()));
+  std::printf("bench_score_server: %u cores, %d client threads, %d turns of %lld ms of posts each\n",
+              std::thread::hardware_concurrency(), kClients, kTurns, static_cast<long long>(kPostSlice.count()));
   try {
-    const Figures plain = nonStoringPosts();
-    Figures stored;
+    Figures plain, stored;
     {
+      PlainServer plainServer;
       ServiceThread service(folder / "posts.sqlite", catalogue);
-      stored = postLoad(service.port(), "stored");
+      PostLoad plainLoad(plainServer.port(), "plain");
+      PostLoad storedLoad(service.port(), "stored");
+      for (int turn = 0; turn < kTurns; ++turn) {
+        plainLoad.runFor(kPostSlice);
+        storedLoad.runFor(kPostSlice);
+      }
+      plain = plainLoad.figures();
+      stored = storedLoad.figures();
     }
     printPair("posts, stored (SQLite)", stored, plain, "posts, answered unstored");
     std::printf("  targets: >= 20000 /s and p99 <= 5 ms on 8 cores or more; >= 0.5 of unstored anywhere\n");

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -531,3 +532,68 @@ TEST_F(DeviceTest, OpenUrlQuitAndScreenSleepAreLogged) {
 }
 
 }  // namespace
+
+// --- opening an address ---------------------------------------------------------------------
+
+// A stand-in xdg-open on PATH that writes how many arguments it got and the first one.
+class OpenUrlTest : public DeviceTest {
+ protected:
+  void SetUp() override {
+    DeviceTest::SetUp();
+    bin_ = dir_ / "bin";
+    fs::create_directories(bin_);
+    oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    ::setenv("PATH", (bin_.string() + ":" + oldPath_).c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("PATH", oldPath_.c_str(), 1);
+    DeviceTest::TearDown();
+  }
+  void installOpener() {
+    const fs::path opener = bin_ / "xdg-open";
+    writeFile(opener, fmt::format("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '{}.part'\nmv '{}.part' '{}'\n",
+                                  seen().string(), seen().string(), seen().string()));
+    fs::permissions(opener, fs::perms::owner_all);
+  }
+  fs::path seen() const { return dir_ / "seen"; }
+  std::string waitForSeen() const {
+    for (int i = 0; i < 500 && !fs::exists(seen()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return readFile(seen());
+  }
+
+  fs::path bin_;
+  std::string oldPath_;
+};
+
+TEST_F(OpenUrlTest, AnAddressReachesTheBrowserAsOneArgumentWhateverItHolds) {
+  installOpener();
+  DeviceConfig c = config();
+  c.openAddresses = true;
+  configureLogged(c);
+  const std::string url = "http://127.0.0.1:9/a page.html?x=1&y=2;touch '" + (dir_ / "pwned").string() + "'";
+  testing::internal::CaptureStderr();
+  Device::openUrl(url);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(waitForSeen(), "1|" + url);
+  EXPECT_FALSE(fs::exists(dir_ / "pwned"));
+  EXPECT_NE(log.find("opened"), std::string::npos) << log;
+  EXPECT_EQ(Device::lastOpenedUrl(), url);
+}
+
+TEST_F(OpenUrlTest, WithoutABrowserOrInAScriptedRunTheAddressIsLogged) {
+  struct Case {
+    bool openAddresses;
+    const char* logged;
+  } cases[] = {{true, "could not be opened"}, {false, "opens nothing"}};
+  ::setenv("PATH", bin_.c_str(), 1);  // no xdg-open anywhere
+  for (const Case& test : cases) {
+    DeviceConfig c = config();
+    c.openAddresses = test.openAddresses;
+    configureLogged(c);
+    testing::internal::CaptureStderr();
+    Device::openUrl("file:///privacy.html");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(test.logged), std::string::npos) << log;
+    EXPECT_NE(log.find("file:///privacy.html"), std::string::npos) << log;
+  }
+}

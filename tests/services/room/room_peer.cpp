@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/room/enet_init.h"
+#include "services/room/socket_buffers.h"
 
 namespace room::testing {
 
@@ -12,7 +13,10 @@ RoomPeer::RoomPeer(Pump pump) : pump_(std::move(pump)) {
   std::string error;
   initEnet(error);
   host_ = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
-  if (host_) host_->maximumPacketSize = kMaxEnetPacketBytes;
+  if (!host_) return;
+  host_->maximumPacketSize = kMaxEnetPacketBytes;
+  // A test peer may take a burst from the server all at once.
+  widenSocketBuffers(*host_);
 }
 
 RoomPeer::~RoomPeer() {
@@ -51,6 +55,9 @@ bool RoomPeer::connect(std::uint16_t port, std::chrono::milliseconds timeout) {
   peer_ = enet_host_connect(host_, &address, kChannelCount, 0);
   const auto end = Clock::now() + timeout;
   while (!connected_ && Clock::now() < end) serviceOnce(5);
+  // Tests count stream values, so neither side may thin them out when a loaded machine makes the
+  // round trip jitter (ENet's throttle, told to the server too, never slows down).
+  if (connected_) enet_peer_throttle_configure(peer_, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
   return connected_;
 }
 

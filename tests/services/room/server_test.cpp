@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "services/room/socket_buffers.h"
 #include "tests/services/room/room_peer.h"
 
 namespace room {
@@ -36,6 +37,12 @@ class RoomServerTest : public ::testing::Test {
     Message m;
     m.type = type;
     m.text = std::move(text);
+    return m;
+  }
+
+  static Message creation(std::uint16_t view, std::string templateName) {
+    Message m = request(Type::createObject, std::move(templateName));
+    m.view = view;
     return m;
   }
 
@@ -231,18 +238,14 @@ TEST_F(RoomServerTest, ObjectsBelongToTheirCreatorWhoAloneStreamsThem) {
   auto joiner = player();
   pair(*host, *joiner);
 
-  Message create = request(Type::createObject, "PreSyncServer");
-  create.view = 1001;
-  host->send(create);
+  host->send(creation(1001, "PreSyncServer"));
   auto made = joiner->expect(Type::objectCreated);
   ASSERT_TRUE(made);
   EXPECT_EQ(made->actor, 1);
   EXPECT_EQ(made->text, "PreSyncServer");
   ASSERT_TRUE(host->expect(Type::objectCreated));
 
-  Message stolen = request(Type::createObject, "PreSyncClient");
-  stolen.view = 1002;  // the host's range
-  joiner->send(stolen);
+  joiner->send(creation(1002, "PreSyncClient"));  // the host's range
   EXPECT_TRUE(host->quiet(Type::objectCreated));
   EXPECT_EQ(linesWith("outside player 2's range"), 1);
 
@@ -262,6 +265,37 @@ TEST_F(RoomServerTest, ObjectsBelongToTheirCreatorWhoAloneStreamsThem) {
   auto gone = joiner->expect(Type::objectDestroyed);
   ASSERT_TRUE(gone);
   EXPECT_EQ(gone->view, 1001);
+}
+
+// A busy server turns to its socket late; what arrived meanwhile must still be there. A thousand
+// races send about 40 MB a second, so a few milliseconds late is about a megabyte.
+TEST_F(RoomServerTest, AMegabyteThatArrivesWhileTheServerIsBusyIsAllRelayed) {
+  {
+    ENetHost* probe = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
+    ASSERT_NE(probe, nullptr);
+    const std::size_t granted = widenSocketBuffers(*probe);
+    enet_host_destroy(probe);
+    if (granted < kBusyHostSocketBytes)
+      GTEST_SKIP() << "this kernel caps socket buffers at " << granted / 1024
+                   << " KB (net.core.rmem_max), too little for the burst";
+  }
+  auto host = player();
+  auto joiner = player();
+  pair(*host, *joiner);
+  host->send(creation(1001, "PreSyncServer"));
+  ASSERT_TRUE(joiner->expect(Type::objectCreated));
+
+  // Sent while the server is not serving: everything waits in its socket.
+  host->setPump({});
+  constexpr int kValues = 125;
+  Message value = request(Type::stream);
+  value.view = 1001;
+  value.payload = Bytes(8 * 1024, 5);
+  for (int i = 0; i < kValues; ++i) host->send(value);
+
+  int relayed = 0;
+  while (joiner->expect(Type::streamed, 300ms)) ++relayed;
+  EXPECT_EQ(relayed, kValues);
 }
 
 TEST_F(RoomServerTest, BrokenOrForbiddenMessagesAreDroppedWithOneLineEach) {
