@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -154,6 +155,7 @@ class ScoreService::State {
     challenges_ = catalogue.challenges.size();
     writer_ = std::make_unique<GroupWriter>(std::move(writing), settings_.log);
     readers_ = std::make_unique<ReaderPool>(*database_);
+    opened_ = true;
   }
 
   void serve() {
@@ -208,7 +210,10 @@ class ScoreService::State {
   }
 
   void route(const std::string& path, std::string failureBody, Handler handler) {
-    server_.Post(path, [handler, failureBody](const httplib::Request& req, httplib::Response& res) {
+    server_.Post(path, [this, handler, failureBody](const httplib::Request& req, httplib::Response& res) {
+      // A stop before the database is open still listens for a moment to close the socket; a
+      // request queued by then must not reach a store that does not exist yet.
+      if (!opened_) return answer(res, 503, failureBody, "the service is not open yet");
       try {
         handler(Form::parse(req.body), res);
       } catch (const std::exception& error) {
@@ -287,6 +292,7 @@ class ScoreService::State {
   httplib::Server server_;
   std::unique_ptr<Database> database_;
   std::unique_ptr<GroupWriter> writer_;
+  std::atomic<bool> opened_ = false;
   std::unique_ptr<ReaderPool> readers_;
   std::size_t missions_ = 0;
   std::size_t challenges_ = 0;

@@ -263,6 +263,22 @@ TEST(ScoreService, DropsAClientSilentForFiveSeconds) {
   ::close(sock);
 }
 
+TEST(ScoreService, APostQueuedBeforeTheDatabaseOpensIsRefusedWhenTheServiceStops) {
+  // The game can quit while its embedded service is still opening the database: the stop then
+  // listens a moment to close the socket, and a request already queued must not reach the store.
+  ScoreService service({.database = (eng::testing::freshTempDir("unopened") / "scores.sqlite").string(),
+                        .catalogue = sampleCatalogue()});
+  const int port = service.bind("127.0.0.1", 0);
+  std::vector<Answer> queued(16);
+  std::vector<std::thread> clients;
+  for (Answer& answer : queued)
+    clients.emplace_back([&answer, port] { answer = request(port, "POST", "/PostScoreCorvane.php", postBody()); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  service.stop();
+  for (std::thread& client : clients) client.join();
+  for (const Answer& answer : queued) EXPECT_NE(answer.body, "Done");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ScoreProtocol, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
