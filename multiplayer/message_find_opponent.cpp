@@ -13,6 +13,8 @@
 #include "engine/time/clock.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "core/pages/page_main_game.h"
+#include "multiplayer/message_network.h"
 #include "multiplayer/network_magnager.h"
 #include "multiplayer/race_avatars.h"
 
@@ -49,6 +51,7 @@ ENG_REGISTER(MessageFindOpponent) {
       .method("RunCountTime", &M::RunCountTime)
       .method("UpdateAvatarEnemy", &M::UpdateAvatarEnemy)
       .method("ButtonCloseBox", &M::ButtonCloseBox)
+      .method("ButtonOpenLobby", &M::ButtonOpenLobby)
       .method("SearchAgain", &M::SearchAgain);
 }
 
@@ -169,6 +172,15 @@ void MessageFindOpponent::ButtonCloseBox() {
   if (NetworkMagnager* manager = NetworkMagnager::Current()) manager->CancelRoom();
   Modules::PlayAudioClipFree(Modules::audioButton, false);
   isClose = true;
+}
+
+void MessageFindOpponent::ButtonOpenLobby() {
+  ButtonCloseBox();
+  PageMainGame* page = PageMainGame::Current();
+  eng::GameObject* lobby = page ? page->networkBox.get() : nullptr;
+  if (!lobby) return;
+  dialog_open::Open(lobby);
+  if (auto* network = lobby->getComponent<MessageNetwork>()) network->CallStart();
 }
 
 void MessageFindOpponent::Hide() {

@@ -28,6 +28,8 @@ class MessageFindOpponent final : public eng::Behaviour {
   void RunCountTime();
   void UpdateAvatarEnemy();
   void ButtonCloseBox();
+  // ROOMS: the search ends (leaving any room) and the lobby opens.
+  void ButtonOpenLobby();
   void SearchAgain();
 
   // From the match manager.

@@ -7,9 +7,11 @@
 #include "engine/scene/class_registry.h"
 #include "engine/scene/game_object.h"
 #include "multiplayer/message_find_opponent.h"
+#include "multiplayer/message_network.h"
 #include "multiplayer/race_avatars.h"
 #include "multiplayer/room_server_setting.h"
 #include "multiplayer/run_effect_view_enemy.h"
+#include "multiplayer/send_view_enemy_new.h"
 
 namespace {
 NetworkMagnager* gCurrent = nullptr;
@@ -86,8 +88,17 @@ void NetworkMagnager::StartGame() {
   connection.setRoomOpen(false);
   // A stream object made for an earlier opponent of this room serves the next one too.
   if (tranSyncServer && !syncWrite) syncWrite = connection.instantiate(tranSyncServer.name, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+  StartPictures(syncWrite.get(), true);
   syncServerDone_ = true;
   Send("SendSyncServer", room::Target::others);
+}
+
+void NetworkMagnager::StartPictures(eng::GameObject* stream, bool writing) {
+  auto* pictures = stream ? stream->getComponent<SendViewEnemyNew>() : nullptr;
+  if (!pictures) return;
+  pictures->myImage = imageShowLive;
+  pictures->isWriting = writing;
+  pictures->CallStart();
 }
 
 void NetworkMagnager::RaceStartTimeout() {
@@ -139,7 +150,8 @@ void NetworkMagnager::ResetRoom() {
 
 void NetworkMagnager::onCreatedRoom() {
   MessageFindOpponent* dialog = FindDialog();
-  if (dialog && dialog->isClose) {
+  const MessageNetwork* lobby = MessageNetwork::Current();
+  if (dialog && dialog->isClose && !(lobby && lobby->Asking())) {
     eng::log::info("race: the search was closed before its room was made; leaving it");
     eng::net::roomConnection().leaveRoom();
     return;
@@ -185,6 +197,9 @@ void NetworkMagnager::onLeftRoom() {
 }
 
 void NetworkMagnager::onDisconnected(const std::string&) {
-  if (Modules::startViewOnline) Modules::failNow += 1;
+  if (Modules::startViewOnline) {
+    Modules::failNow += 1;
+    Modules::SaveRaceNow();
+  }
   ResetRoom();
 }

@@ -94,6 +94,8 @@ class NetworkMagnager final : public eng::Behaviour,
   void ForgetHandshake();
   MessageFindOpponent* FindDialog() const;
   eng::GameObject* FindClone(const eng::Template& original) const;
+  // Gives a picture stream the live picture's image, its direction, and starts it.
+  void StartPictures(eng::GameObject* stream, bool writing);
 
   int joinerActor_ = 0;       // the player whose name is entry 1 (master only)
   bool handshakeStarted_ = false;

@@ -10,8 +10,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "multiplayer/message_find_opponent.h"
+#include "multiplayer/message_network.h"
+#include "multiplayer/message_room.h"
 #include "multiplayer/network_magnager.h"
 #include "multiplayer/race_avatars.h"
+#include "multiplayer/race_pictures.h"
 #include "multiplayer/run_effect_view_enemy.h"
 
 namespace {
@@ -117,9 +120,11 @@ bool NetworkMagnager::SendSyncServer(const eng::net::RoomCall& call) {
   if (syncServerDone_) return Refuse(call, "the handshake is under way");
   syncServerDone_ = true;
   syncRead = FindClone(tranSyncServer);
+  StartPictures(syncRead.get(), false);
   auto& connection = eng::net::roomConnection();
   if (tranSyncClient && !syncWrite)
     syncWrite = connection.instantiate(tranSyncClient.name, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+  StartPictures(syncWrite.get(), true);
   Send("SendSyncClient", room::Target::master);
   return true;
 }
@@ -131,6 +136,7 @@ bool NetworkMagnager::SendSyncClient(const eng::net::RoomCall& call) {
   if (syncClientDone_) return Refuse(call, "a second time");
   syncClientDone_ = true;
   syncRead = FindClone(tranSyncClient);
+  StartPictures(syncRead.get(), false);
   Send("SendStartGame", room::Target::all);
   return true;
 }
@@ -141,6 +147,7 @@ bool NetworkMagnager::SendStartGame(const eng::net::RoomCall& call) {
   cancelInvoke("RaceStartTimeout");
   startedAt_ = wallClockMs();
   result_.clear();
+  race_pictures::Clear();
   if (cameraRender) cameraRender->setActive(true);
   // Each race counts its own result once, however early it ends.
   if (auto* view = Modules::panelViewEnemy ? Modules::panelViewEnemy->getComponent<RunEffectViewEnemy>() : nullptr)
@@ -148,5 +155,7 @@ bool NetworkMagnager::SendStartGame(const eng::net::RoomCall& call) {
   Modules::startViewOnline = true;
   if (PageMainGame* page = PageMainGame::Current()) page->ClickPlayGame(false);
   if (MessageFindOpponent* dialog = FindDialog()) dialog->Hide();
+  if (MessageNetwork* lobby = MessageNetwork::Current()) lobby->Hide();
+  if (MessageRoom* room = MessageRoom::Current()) room->Hide();
   return true;
 }

@@ -1,6 +1,7 @@
 #include "multiplayer/race_avatars.h"
 
 #include "engine/base/log.h"
+#include "engine/jpeg/jpeg_encoder.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/image_scale.h"
 #include "engine/ui/picture.h"

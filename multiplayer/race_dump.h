@@ -1,6 +1,7 @@
 #pragma once
-// The "race" section of the state dump, and its test-only operation `call race.setAvatar FILE`,
-// which gives the player an avatar from a PNG or JPEG file.
+// The "race" section of the state dump (with the lobby and room dialogs under "lobby"), and its
+// test-only operations: `call race.setAvatar FILE` gives the player an avatar from a PNG or JPEG
+// file, `call race.streamPicture KIND` hands the opponent's stream a made-up picture.
 #include <string>
 #include <string_view>
 

@@ -80,6 +80,9 @@ eng::Routine ScoreRequester::PostScore() {
   // Exactly "Done": a trailing line feed or a server's error page is not an acceptance.
   statusPost = request->state() == eng::net::RequestState::finished && request->text() == "Done";
   held.settle(statusPost);
+  // What was posted leaves the profile too; what came since stays kept.
+  const RaceIncrements& sent = held.sent();
+  if (statusPost && (sent.win != 0 || sent.lose != 0 || sent.fail != 0)) Modules::SaveRaceNow();
   OnScorePosted();
 }
 

@@ -16,6 +16,7 @@
 #include "localisation/all_languages.h"
 #include "localisation/languages_dump.h"
 #include "localisation/settings_dump.h"
+#include "multiplayer/opponent_dump.h"
 #include "multiplayer/race_dump.h"
 #include "multiplayer/room_server_setting.h"
 #include "online/location_options.h"
@@ -107,6 +108,7 @@ eng::GameSetup velloranSetup() {
     app.dump().addSection("languageList", [] { return DumpLanguageList(); });
     app.dump().addSection("raised", [] { return HighItemsController::Dump(); });
     app.dump().addSection("race", [] { return DumpRace(); }, {}, CallRace);
+    app.dump().addSection("opponent", [] { return DumpOpponent(); });
     ConfigureRoomServer(app);
     if (std::string error; !ApplyNetTimeout(app, error)) eng::log::error("{}; the default timeouts hold", error);
     if (std::string error; !ApplyLocationOptions(app, error)) eng::log::error("{}; location stays off", error);

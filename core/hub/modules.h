@@ -155,6 +155,8 @@ class Modules {
   static void SaveNetworkNamePlay();
   static void SaveNetworkNameRoom();
   static void SaveBonusWinFirst();
+  // The race results not yet posted ("win;lose;fail"), kept until a post is accepted.
+  static void SaveRaceNow();
   // Saves the track's restart point; the track generator supplies it.
   static void UpdateIndexRunTerrain();
   static void SaveNewDateTime(const std::string& firstSave);

@@ -300,7 +300,11 @@ void PageMainGame::beginRun() {
 
   CreateButtonItemBuys();
   SetupCharacterPlay();
-  invoke("CheckAvatarEnemy", 1.0f);
+  // A race shows its opponent at once: it waits for no score-service opponents.
+  if (Modules::startViewOnline)
+    UpdateAvatarEnemy();
+  else
+    invoke("CheckAvatarEnemy", 1.0f);
   show(panelMissions, false);
   show(panelChallenge, false);
 

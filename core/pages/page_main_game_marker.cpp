@@ -49,7 +49,10 @@ void PageMainGame::CheckAvatarEnemy() {
 
 void PageMainGame::UpdateAvatarEnemy() {
   if (Modules::startViewOnline) {
-    if (panelViewEnemy) panelViewEnemy->setActive(true);
+    if (panelViewEnemy) {
+      panelViewEnemy->setActive(true);
+      if (eng::Behaviour* view = panelViewEnemy->getComponent("RunEffectViewEnemy")) view->callMethod("ResetView");
+    }
   } else if (panelHighScoreNow) {
     panelHighScoreNow->setActive(true);
   }

@@ -185,4 +185,11 @@ void Modules::LoadDataSave() {
   bonusFirst = win(0);
   bonusWin = win(1);
   totalWin = win(2);
+
+  // Races that ended before their results were posted are posted from this start on.
+  const std::vector<std::string> races = profile_text::split(load("SaveRaceNow", "0;0;0"));
+  auto race = [&](std::size_t i) { return i < races.size() ? std::max(0, IntParseFast(races[i])) : 0; };
+  winNow = race(0);
+  loseNow = race(1);
+  failNow = race(2);
 }

@@ -52,6 +52,7 @@ void Modules::SaveDataChallengeOld() { save("SaveDataChallengeOld", dataChalleng
 void Modules::SaveNetworkNamePlay() { save("NetworkNamePlay", namePlayOnline); }
 void Modules::SaveNetworkNameRoom() { save("NetworkNameRoom", nameRoomOnline); }
 void Modules::SaveBonusWinFirst() { save("SaveBonusWinFirst", text(bonusFirst) + ";" + text(bonusWin) + ";" + text(totalWin)); }
+void Modules::SaveRaceNow() { save("SaveRaceNow", text(winNow) + ";" + text(loseNow) + ";" + text(failNow)); }
 
 void Modules::SaveSettingValue() {
   AllLanguages::EnsureBuilt();

@@ -23,6 +23,9 @@ struct ScriptHooks {
   // Clicks the first shown, interactable button bound to the handler; false when there is none.
   std::function<bool(std::string_view handler)> press;
   std::function<bool(const std::string& file, std::string& error)> screenshot;
+  // Empties the first shown text input on an object of that name and types the text into it;
+  // false when there is none.
+  std::function<bool(std::string_view name, std::string_view text)> type;
 };
 
 // What the game adds to the engine.

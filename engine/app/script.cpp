@@ -118,6 +118,8 @@ std::string checkArguments(const std::string& name, const std::vector<std::strin
   } else if (name == "press") {
     if (!(e = count(1, 2, "press HANDLER [SECONDS]")).empty()) return e;
     if (a.size() == 2) return checkSeconds(a[1], "the wait of press", kLongestCommand);
+  } else if (name == "type") {
+    if (!(e = count(2, 2, "type NAME TEXT")).empty()) return e;
   } else if (name == "until" || name == "expect") {
     if (!(e = count(3, name == "until" ? 4 : 3, name == "until" ? "until PATH OP VALUE [SECONDS]" : "expect PATH OP VALUE"))
              .empty())
@@ -295,6 +297,10 @@ bool ScriptRunner::startCommand(const ScriptCommand& c) {
     std::string error;
     if (!app_.dump().call(app_.world(), a[0], a.size() == 2 ? unquote(a[1]) : std::string(), error))
       return fail(c, error);
+    return true;
+  } else if (c.name == "type") {
+    if (!app_.scriptHooks().type) return fail(c, "typing needs the interface widgets, which this build does not have");
+    if (!app_.scriptHooks().type(a[0], unquote(a[1]))) return fail(c, "no shown text input is named " + a[0]);
     return true;
   } else if (c.name == "clock") {
     std::string error;

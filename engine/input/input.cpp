@@ -7,6 +7,8 @@ void Input::clearFrameEvents() {
   wentUp_ = false;
   claimed_ = false;
   for (bool& k : keys_) k = false;
+  typed_.clear();
+  erased_ = 0;
 }
 
 void Input::pointerDown(glm::vec2 position) {

@@ -1,6 +1,9 @@
 #pragma once
 // What the player did this frame: one pointer (a finger or the mouse, screen pixels with the origin
 // at the bottom left), the back key, and the keyboard's stand-ins for swipes and the double tap.
+#include <string>
+#include <string_view>
+
 #include <glm/glm.hpp>
 
 namespace eng {
@@ -15,6 +18,9 @@ class Input {
   void pointerMove(glm::vec2 position);
   void pointerUp(glm::vec2 position);
   void keyDown(Key key);
+  // Text typed on a keyboard this frame (UTF-8), and presses of its backspace key.
+  void typeText(std::string_view utf8) { typed_ += utf8; }
+  void eraseKey() { ++erased_; }
 
   // Read by widgets and behaviours during the frame.
   bool pointerWentDown() const { return wentDown_; }
@@ -22,6 +28,8 @@ class Input {
   bool pointerWentUp() const { return wentUp_; }
   glm::vec2 pointerPosition() const { return position_; }
   bool keyWentDown(Key key) const { return keys_[int(key)]; }
+  const std::string& typedText() const { return typed_; }
+  int erasedKeys() const { return erased_; }
   // A screen over the game (the host's) that took the key this frame hides it from the game.
   void takeKey(Key key) { keys_[int(key)] = false; }
 
@@ -36,6 +44,8 @@ class Input {
   bool wentUp_ = false;
   bool claimed_ = false;
   bool keys_[int(Key::count)] = {};
+  std::string typed_;
+  int erased_ = 0;
 };
 
 // The input of the running game.

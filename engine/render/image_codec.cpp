@@ -127,13 +127,6 @@ bool encodePng(const Image& image, std::vector<std::uint8_t>& out) {
                                 image.width * image.channels) != 0;
 }
 
-bool encodeJpeg(const Image& image, std::vector<std::uint8_t>& out, int quality) {
-  if (!usable(image)) return false;
-  out.clear();
-  const int q = quality < 1 ? 1 : quality > 100 ? 100 : quality;
-  return stbi_write_jpg_to_func(appendBytes, &out, image.width, image.height, image.channels, image.pixels.data(), q) != 0;
-}
-
 bool writePng(const std::filesystem::path& file, const Image& image, std::string& error) {
   std::vector<std::uint8_t> bytes;
   if (!encodePng(image, bytes)) {

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures in and out of PNG and JPEG: screenshots, the small camera pictures sent to a peer and
-// the textures of materials.
+// Pictures in from PNG and JPEG and out to PNG: screenshots, pictures from peers and servers and
+// the textures of materials (JPEG out is engine/jpeg).
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -25,8 +25,6 @@ bool readImageFile(const std::filesystem::path& file, Image& out, std::string& e
 
 // RGBA, RGB or A8 images; false for an empty image.
 bool encodePng(const Image& image, std::vector<std::uint8_t>& out);
-// Quality 1..100; alpha is dropped.
-bool encodeJpeg(const Image& image, std::vector<std::uint8_t>& out, int quality = 75);
 // Writes next to the file first and renames it over, so a failed write never leaves half a picture.
 bool writePng(const std::filesystem::path& file, const Image& image, std::string& error);
 

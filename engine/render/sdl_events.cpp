@@ -72,8 +72,13 @@ void SdlEventTranslator::handle(const SDL_Event& e, Input& input, WindowEvents& 
     case SDL_KEYDOWN: {
       Key key;
       if (!e.key.repeat && keyOf(e.key.keysym.scancode, key)) input.keyDown(key);
+      // Held down, backspace goes on erasing, as in any text field.
+      if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) input.eraseKey();
       break;
     }
+    case SDL_TEXTINPUT:
+      input.typeText(e.text.text);
+      break;
     // SDL also reports touches as mouse events; those come through the finger events instead.
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !fingerDown_) {

@@ -1,6 +1,7 @@
 #include "engine/ui/text_input.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/text/utf8.h"
 
 namespace eng {
@@ -89,6 +90,31 @@ void TextInput::pointerUp(const PointerEvent& e) {
   if (!pressed_) return;
   pressed_ = false;
   if (e.inside && interactable_ && isActiveAndEnabled()) focus();
+}
+
+namespace {
+
+TextInput* firstInputNamed(GameObject& object, std::string_view name) {
+  if (!object.alive() || !object.activeInHierarchy()) return nullptr;
+  if (object.name() == name)
+    if (auto* input = object.getComponent<TextInput>(); input && input->enabled() && input->interactable()) return input;
+  for (int i = 0; i < object.childCount(); ++i)
+    if (TextInput* input = firstInputNamed(*object.child(i), name)) return input;
+  return nullptr;
+}
+
+}  // namespace
+
+bool typeIntoInputNamed(std::string_view name, std::string_view text) {
+  World& world = World::current();
+  for (int i = 0; i < world.rootCount(); ++i)
+    if (TextInput* input = firstInputNamed(*world.root(i), name)) {
+      input->setText("");
+      input->focus();
+      input->typeText(text);
+      return true;
+    }
+  return false;
 }
 
 }  // namespace eng

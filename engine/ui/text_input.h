@@ -28,6 +28,7 @@ class TextInput final : public Behaviour, public PointerTarget {
   void eraseLast();
   int characterLimit() const { return characterLimit_; }
   Label* placeholder() const { return placeholder_.get(); }
+  Label* textLabel() const { return textLabel_.get(); }
   bool interactable() const { return interactable_; }
   void setInteractable(bool interactable) { interactable_ = interactable; }
 
@@ -55,5 +56,9 @@ class TextInput final : public Behaviour, public PointerTarget {
   Ref<Label> placeholder_;
   bool pressed_ = false;
 };
+
+// The script's `type NAME TEXT`: the first shown, interactable text input on an object named
+// `name` is emptied, focused as a tap would, and given the text as typed; false when there is none.
+bool typeIntoInputNamed(std::string_view name, std::string_view text);
 
 }  // namespace eng

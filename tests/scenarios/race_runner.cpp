@@ -10,6 +10,7 @@
 //                                data folder differs by at most MS between the games
 //   # files: FOLDER              copies the files of FOLDER (beside the scripts) into each game's
 //                                data folder, which is where a game's relative paths start
+//   # host: offscreen            this game draws (offscreen, under Xvfb) instead of running headless
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -41,6 +42,7 @@ struct Directives {
   double startAfter = 0.0;
   std::vector<std::string> sameWithin;  // "FILE PATH MS"
   std::string files;
+  bool draws = false;
 };
 
 Directives readDirectives(const fs::path& script) {
@@ -58,6 +60,7 @@ Directives readDirectives(const fs::path& script) {
     if (auto v = value("stop-server-when")) d.stopServerWhen = *v;
     if (auto v = value("start-after")) d.startAfter = std::stod(*v);
     if (auto v = value("same-within")) d.sameWithin.push_back(*v);
+    if (auto v = value("host")) d.draws = *v == "offscreen";
     if (auto v = value("files")) d.files = *v;
   }
   return d;
@@ -151,7 +154,7 @@ int main(int argc, char** argv) {
     fs::create_directories(games[i].folder);
     if (!directives[0].files.empty())
       fs::copy(scripts[0].parent_path() / directives[0].files, games[i].folder, fs::copy_options::recursive);
-    std::vector<std::string> args = {game, "--headless", "--paced", "--seed", "1", "--data-dir",
+    std::vector<std::string> args = {game, directives[i].draws ? "--offscreen" : "--headless", "--paced", "--seed", "1", "--data-dir",
                                      games[i].folder.string(), "--script", scripts[i].string(),
                                      "--room-server", address,
                                      // Each game's own score service takes a free port too.

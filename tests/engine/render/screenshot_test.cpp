@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/jpeg/jpeg_encoder.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/image_scale.h"
 #include "engine/render/window_host.h"

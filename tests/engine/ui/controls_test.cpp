@@ -1,6 +1,7 @@
 // Sliders, toggles and text inputs, used through taps and drags.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -85,6 +86,38 @@ TEST_F(ControlsTest, ATextInputTakesPrintableTextUpToItsLimit) {
   EXPECT_TRUE(hint->activeSelf());
   eng::testing::tap(t, {40, 40});
   EXPECT_EQ(eng::TextInput::focused(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, TheKeyboardTypesIntoTheFocusedFieldAndTheScriptsTypeEmptiesItFirst) {
+  auto& field = at<eng::TextInput>("Canvas/Name");
+  eng::Input& in = eng::input();
+  // Nothing has the keyboard: what is typed goes nowhere.
+  in.typeText("lost");
+  t.frames(1);
+  EXPECT_EQ(field.text(), "");
+
+  eng::testing::tap(t, {240, 200});
+  in.typeText("Bob");
+  in.typeText("by");
+  t.frames(1);
+  EXPECT_EQ(field.text(), "Bobby");
+  in.eraseKey();
+  in.eraseKey();
+  t.frames(1);
+  EXPECT_EQ(field.text(), "Bob");
+  t.frames(1);
+  EXPECT_EQ(field.text(), "Bob") << "typed text counts in its own frame only";
+
+  EXPECT_TRUE(eng::typeIntoInputNamed("Name", "Zed"));
+  EXPECT_EQ(field.text(), "Zed");
+  EXPECT_EQ(eng::TextInput::focused(), &field);
+  EXPECT_FALSE(eng::typeIntoInputNamed("Nobody", "x"));
+  t.world().findPath("Canvas/Name")->setActive(false);
+  EXPECT_FALSE(eng::typeIntoInputNamed("Name", "x")) << "a hidden field takes no typing";
 }
 
 }  // namespace
