@@ -7,6 +7,7 @@
 
 #include <jpeglib.h>
 
+#include "engine/jpeg/jpeg_encoder.h"
 #include "engine/render/image_codec.h"
 
 namespace eng::testing {
