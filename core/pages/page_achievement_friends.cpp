@@ -40,7 +40,8 @@ void PageAchievement::GetScoreFacebook() {
 void PageAchievement::GetBoardScoreFacebook() {
   const bool loggedIn = eng::social::isLoggedIn();
   if (panelFBLogin && loggedIn) panelFBLogin->setActive(false);
-  if (panelLoadingA && loggedIn && !friendBoard_) showLoading(panelLoadingA.get());
+  // Called every frame while the tab shows: the loading text starts once, not again each frame.
+  if (panelLoadingA && loggedIn && !friendBoard_ && !panelLoadingA->activeSelf()) showLoading(panelLoadingA.get());
   FacebookController* social = FacebookController::Current();
   if (!social || !parentListFriend) return;
   // The board goes into the tab's clipped area under the player's own row.
